@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Number <-> text rules shared by the whole program. None of them depends on the
+// C library's locale: a comma-decimal desktop reads and writes the same texts.
+namespace azelo {
+
+// x rounded to d decimals (a digit 5 or more in the first dropped place rounds the
+// magnitude up, decided on the exact decimal value of x), in plain fixed-point
+// notation, with a leading '-' whenever x is negative (also when it rounds to zero:
+// -0.4 with d = 0 gives "-0"), padded on the left with blanks to at least w
+// characters and never cut.
+std::string FixedText(double x, int w, int d);
+
+// The integer in decimal, padded on the left with blanks to at least w characters.
+std::string IntegerText(long long value, int w);
+
+// Text to real: leading blanks are skipped, the rest must wholly be a decimal
+// number (sign, digits, optional point and fraction, optional exponent). "inf",
+// "nan", hexadecimal forms, junk and the empty text give std::nullopt.
+std::optional<double> ParseDecimalReal(std::string_view text);
+
+// Text to real as the settings use it: not a number gives 0, without a message.
+double TextToReal(std::string_view text);
+
+// Text to 16-bit signed integer: leading blanks skipped, then an optional sign and
+// digits only. Not an integer gives value 0; an integer outside -32768..32767
+// gives value 0 and outOfRange true, so that callers can refuse it.
+struct Int16Text {
+  std::int16_t value = 0;
+  bool outOfRange = false;
+};
+Int16Text TextToInt16(std::string_view text);
+
+// The text with every blank (space character) removed, the rest in order.
+std::string StripBlanks(std::string_view text);
+
+}  // namespace azelo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace azelo {
+
+// Days of each month, indexed 1..12 (index 0 unused). February always has 28
+// days: every date is taken in the calculation year 1995.
+inline constexpr std::array<std::int16_t, 13> DaysInMonth = {0,  31, 28, 31, 30, 31, 30,
+                                                             31, 31, 30, 31, 30, 31};
+
+// Three-letter month names, indexed 1..12 (index 0 empty).
+inline constexpr std::array<std::string_view, 13> MonthNames = {
+    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Worksheet labels of the atmospheric models, indexed by model 0..5.
+inline constexpr std::array<std::string_view, 6> AtmosphereLabels = {
+    "", " Trop. ", " MLSum.", " MLWin.", " SASum.", " SAWin."};
+
+// Number of atmospheric models in the data file.
+inline constexpr std::int16_t kAtmosphereModelCount = 5;
+
+// A TimeZone of this value or less means "not set".
+inline constexpr double kTimeZoneNotSet = -25.0;
+
+// Everything the user controls. Most values are kept twice: the text form that the
+// dialogs show and the settings file stores, and the numeric form the computations
+// use. The two are brought into line only after the settings file is read
+// (ApplySettingsText) and when a dialog's OK is accepted.
+//
+// The member initialisers are the built-in defaults used without a settings file.
+struct Settings {
+  // Observer position and time zone.
+  std::string LongitudeDegreesText = "106";
+  std::string LongitudeMinutesText = "47";
+  std::string LongitudeSecondsText = "00";
+  std::string LongitudeHemisphere = "W";  // "E" or "W"
+  std::string LatitudeDegreesText = "32";
+  std::string LatitudeMinutesText = "19";
+  std::string LatitudeSecondsText = "00";
+  std::string LatitudeHemisphere = "N";  // "N" or "S"
+  std::string TimeZoneText = "-7";
+
+  // Components (magnitudes); not set by the defaults, so they start at 0.
+  double LongitudeDegrees = 0;
+  double LongitudeMinutes = 0;
+  double LongitudeSeconds = 0;
+  double LatitudeDegrees = 0;
+  double LatitudeMinutes = 0;
+  double LatitudeSeconds = 0;
+
+  double Longitude = -106.78;  // decimal degrees, east positive
+  double Latitude = 32.32;     // decimal degrees, north positive
+  // Hours local standard time is ahead of universal time (local = universal +
+  // TimeZone); kTimeZoneNotSet (-25) or less means not set.
+  double TimeZone = -7;
+
+  // Date and window of hours; never stored in the settings file.
+  std::int16_t Month = 6;
+  std::string MonthText = "06";
+  std::int16_t Day = 21;
+  std::string DayText = "21";
+  std::int16_t StartHour = 6;  // local standard time
+  std::string StartHourText = "06";
+  std::int16_t StopHour = 20;  // local standard time
+  std::string StopHourText = "20";
+  std::int16_t Increment = 60;  // minutes between table rows
+  std::string IncrementText = "60";
+
+  // Atmosphere: 1..5, or 0 when no radiance data is loaded.
+  std::int16_t AtmosphereModel = 2;
+  std::string AtmosphereText = "2";  // settings-file key atmodel
+  std::string AtmosphereName;        // appended to graph titles
+
+  // Graph printing: scale factors and origin offsets (millimetres).
+  double PrintScaleX = 1.0;
+  std::string PrintScaleXText = "1.0";
+  double PrintScaleY = 1.0;
+  std::string PrintScaleYText = "1.0";
+  double PrintOffsetX = 0;
+  std::string PrintOffsetXText = "0";
+  double PrintOffsetY = 0;
+  std::string PrintOffsetYText = "0";
+
+  // The last accepted observer-position OK changed a value.
+  bool PositionEdited = false;
+  // Sunrise and sunset must be recomputed before the sunrise dialog shows them.
+  bool SunriseStale = true;
+};
+
+// Converts the texts read from the settings file into the numeric fields and
+// normalises the texts (whole-number texts of fixed width, upper-case letters).
+void ApplySettingsText(Settings& settings);
+
+}  // namespace azelo

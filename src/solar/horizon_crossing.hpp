@@ -1,0 +1,12 @@
+#pragma once
+
+namespace azelo {
+
+// The result of one sunrise or sunset search.
+struct HorizonCrossing {
+  double CrossingClock = 0;  // local standard time, clock value 100 x hours + minutes
+  double Azimuth = 0;        // degrees from North through East
+  bool NoCrossing = false;   // the sun stayed above (or below) the horizon throughout
+};
+
+}  // namespace azelo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "common/prompter.hpp"
+
+namespace azelo::testing {
+
+using Shown = std::vector<Message>;
+
+// Records every message it is asked to show and answers from a script. A message
+// without a scripted answer gets the box's first button (Ok or Yes).
+class ScriptedPrompter : public Prompter {
+ public:
+  ScriptedPrompter() = default;
+  explicit ScriptedPrompter(std::deque<Answer> answers) : answers_(std::move(answers)) {}
+
+  Answer ask(const Message& message) override {
+    shown_.push_back(message);
+    if (!answers_.empty()) {
+      Answer a = answers_.front();
+      answers_.pop_front();
+      return a;
+    }
+    return (message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel)
+               ? Answer::Yes
+               : Answer::Ok;
+  }
+
+  void answer(Answer a) { answers_.push_back(a); }
+  const Shown& shown() const { return shown_; }
+  void clear() { shown_.clear(); }
+
+ private:
+  std::deque<Answer> answers_;
+  Shown shown_;
+};
+
+}  // namespace azelo::testing
