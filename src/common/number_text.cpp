@@ -1,0 +1,147 @@
+#include "common/number_text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace azelo {
+
+namespace {
+
+std::string PadLeft(std::string text, int w) {
+  if (w > 0 && text.size() < static_cast<std::size_t>(w)) {
+    text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
+  }
+  return text;
+}
+
+std::string_view SkipLeadingBlanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return text.substr(i);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when text is wholly a decimal real: optional sign, digits with an optional
+// point (at least one digit in all), optional exponent with at least one digit.
+bool IsDecimalReal(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+std::string FixedText(double x, int w, int d) {
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) return PadLeft(std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf"), w);
+
+  const bool negative = x < 0;
+  const double magnitude = std::fabs(x);
+
+  // Write the magnitude with enough fractional digits to be exact: a double
+  // m * 2^e (m a 53-bit integer) has at most -e fractional decimal digits. The
+  // rounding below then looks at the true first dropped digit, so an exact binary
+  // tie such as 12.25 rounds up, as a person rounding by hand would.
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  int precision = std::max(d + 1, std::numeric_limits<double>::digits - exponent);
+  precision = std::min(precision, 1100);
+  char buffer[1500];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::fixed, precision);
+  if (ec != std::errc()) return PadLeft("?", w);
+  std::string_view exact(buffer, static_cast<std::size_t>(end - buffer));
+
+  const std::size_t point = exact.find('.');
+  std::string digits(exact.substr(0, point));  // integer part
+  std::string_view fraction = exact.substr(point + 1);
+  digits.append(fraction.substr(0, static_cast<std::size_t>(d)));
+  const bool roundUp = fraction[static_cast<std::size_t>(d)] >= '5';
+
+  if (roundUp) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[i - 1];
+    }
+  }
+
+  std::string text;
+  text.reserve(digits.size() + 2);
+  if (negative) text.push_back('-');
+  const std::size_t intLength = digits.size() - static_cast<std::size_t>(d);
+  text.append(digits, 0, intLength);
+  if (d > 0) {
+    text.push_back('.');
+    text.append(digits, intLength, std::string::npos);
+  }
+  return PadLeft(std::move(text), w);
+}
+
+std::string IntegerText(long long value, int w) { return PadLeft(std::to_string(value), w); }
+
+std::optional<double> ParseDecimalReal(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  if (!IsDecimalReal(text)) return std::nullopt;
+  // from_chars does not take a leading '+'.
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+double TextToReal(std::string_view text) { return ParseDecimalReal(text).value_or(0.0); }
+
+Int16Text TextToInt16(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  std::string_view body = text;
+  bool negative = false;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+    negative = body.front() == '-';
+    body.remove_prefix(1);
+  }
+  if (body.empty()) return {};
+  for (char c : body) {
+    if (!IsDigit(c)) return {};
+  }
+  long long magnitude = 0;
+  auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude);
+  const long long value = negative ? -magnitude : magnitude;
+  if (ec == std::errc::result_out_of_range || value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max()) {
+    return {0, true};
+  }
+  (void)ptr;
+  return {static_cast<std::int16_t>(value), false};
+}
+
+std::string StripBlanks(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ') result.push_back(c);
+  }
+  return result;
+}
+
+}  // namespace azelo

@@ -1,0 +1,109 @@
+#include "common/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace azelo {
+namespace {
+
+TEST(FixedText, RoundsPadsAndSigns) {
+  struct Case {
+    double x;
+    int w, d;
+    const char* expected;
+  };
+  const Case kCases[] = {
+      {600, 7, 0, "    600"},
+      {12.25, 7, 1, "   12.3"},  // exact binary tie rounds the magnitude up
+      {0.0426, 7, 3, "  0.043"},
+      {-7, 3, 0, " -7"},
+      {-0.4, 7, 0, "     -0"},  // a negative that rounds to zero keeps its sign
+      {-0.3, 7, 0, "     -0"},
+      {0.5, 1, 0, "1"},
+      {-2.5, 3, 0, " -3"},
+      {2.5, 1, 0, "3"},
+      {0.125, 5, 2, " 0.13"},
+      {9.96, 4, 1, "10.0"},  // carry into a new digit
+      {99.5, 2, 0, "100"},   // never cut
+      {0.0, 7, 3, "  0.000"},
+      {-0.0, 3, 0, "  0"},  // negative zero is not negative
+      {0.049999999, 6, 1, "   0.0"},
+      {106.78, 5, 1, "106.8"},
+      {32.32, 5, 1, " 32.3"},
+      {21, 3, 0, " 21"},
+      {1.005, 7, 2, "   1.00"},  // 1.005 is stored just below 1.005
+      {123456789.0, 0, 0, "123456789"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x << " w=" << c.w << " d=" << c.d);
+    EXPECT_EQ(FixedText(c.x, c.w, c.d), c.expected);
+  }
+}
+
+TEST(IntegerText, PadsOnTheLeft) {
+  EXPECT_EQ(IntegerText(6, 2), " 6");
+  EXPECT_EQ(IntegerText(-25, 2), "-25");
+  EXPECT_EQ(IntegerText(12, 2), "12");
+}
+
+TEST(TextToReal, AcceptsOnlyWholeDecimalNumbers) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case kCases[] = {
+      {"106", 106},    {"  47", 47},   {"-7", -7},      {"+3.5", 3.5},  {"1.5e2", 150},
+      {"2E-1", 0.2},   {".5", 0.5},    {"5.", 5},       {"", 0},        {"   ", 0},
+      {"abc", 0},      {"12a", 0},     {"1.5 ", 0},     {"inf", 0},     {"nan", 0},
+      {"0x1A", 0},     {"1e", 0},      {"-", 0},        {".", 0},       {"1,5", 0},
+      {"1e999", 0},    {"--1", 0},     {"\t1", 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TextToReal(c.text), c.expected);
+  }
+}
+
+TEST(TextToInt16, ReportsValuesOutsideSixteenBits) {
+  struct Case {
+    const char* text;
+    std::int16_t value;
+    bool outOfRange;
+  };
+  const Case kCases[] = {
+      {"06", 6, false},         {" -1", -1, false},       {"+12", 12, false},
+      {"32767", 32767, false},  {"-32768", -32768, false}, {"32768", 0, true},
+      {"-32769", 0, true},      {"99999999999999999999999", 0, true},
+      {"6.5", 0, false},        {"", 0, false},            {"x", 0, false},
+      {"1e2", 0, false},        {"-", 0, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const Int16Text r = TextToInt16(c.text);
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_EQ(r.outOfRange, c.outOfRange);
+  }
+}
+
+TEST(StripBlanks, RemovesEverySpace) {
+  EXPECT_EQ(StripBlanks("- 7"), "-7");
+  EXPECT_EQ(StripBlanks(" 10 6 "), "106");
+  EXPECT_EQ(StripBlanks(""), "");
+}
+
+// A comma-decimal C locale must change neither what is written nor what is read.
+TEST(NumberText, IgnoresTheCLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8")) {
+    GTEST_SKIP() << "no comma-decimal locale on this machine";
+  }
+  EXPECT_EQ(FixedText(12.25, 7, 1), "   12.3");
+  EXPECT_EQ(TextToReal("1.5"), 1.5);
+  EXPECT_EQ(TextToReal("1,5"), 0);
+  std::setlocale(LC_ALL, previous.c_str());
+}
+
+}  // namespace
+}  // namespace azelo
