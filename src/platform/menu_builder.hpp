@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "resources/menus.hpp"
+
+class QMenuBar;
+class QMenu;
+class QAction;
+
+namespace azelo {
+
+// Fills a menu bar from a menu resource. Every command item triggers
+// dispatch(command). Check marks on checkable items are the program's to set:
+// choosing such an item does not toggle its mark by itself.
+void BuildMenuBar(QMenuBar& bar, const MenuResource& resource,
+                  const std::function<void(int)>& dispatch);
+
+// The pop-up at `position` of a menu bar or menu; nullptr when that position holds
+// no pop-up.
+QMenu* PopupAt(const QMenuBar& bar, int position);
+QMenu* PopupAt(const QMenu& menu, int position);
+
+// The action at `position` of a menu (separators count); nullptr when out of range.
+QAction* ActionAt(const QMenu& menu, int position);
+
+}  // namespace azelo

@@ -1,0 +1,40 @@
+#pragma once
+
+// Menu command numbers: 1xx File, 2xx Control Data, 401 Run, 5xx Help,
+// 610 Sunrise, 701 Reset, 9xx Graph. Dialog buttons use 1 (OK) and 2 (Cancel).
+namespace azelo::cmd {
+
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+
+inline constexpr int kNew = 101;
+inline constexpr int kSave = 103;  // no menu item; behaves as Save As
+inline constexpr int kSaveAs = 104;
+inline constexpr int kExit = 105;
+inline constexpr int kPrint = 106;
+
+inline constexpr int kObserverPosition = 201;
+inline constexpr int kTimeOfDay = 202;
+inline constexpr int kAtmosphereFirst = 271;  // 270 + model 1..5
+inline constexpr int kAtmosphereLast = 275;
+
+inline constexpr int kRun = 401;
+
+inline constexpr int kHelpStartup = 501;
+inline constexpr int kHelpFile = 502;
+inline constexpr int kHelpReset = 503;
+inline constexpr int kAbout = 504;
+inline constexpr int kHelpTimeZone = 505;
+inline constexpr int kHelpSunrise = 506;
+inline constexpr int kHelpGraph = 507;
+inline constexpr int kHelpPrint = 508;
+inline constexpr int kHelpIntensity = 509;
+
+inline constexpr int kSunrise = 610;
+inline constexpr int kReset = 701;
+
+inline constexpr int kGraphDraw = 901;
+inline constexpr int kGraphElevationAzimuth = 903;
+inline constexpr int kGraphIntensities = 904;
+
+}  // namespace azelo::cmd

@@ -1,0 +1,81 @@
+#include "resources/menus.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "resources/commands.hpp"
+
+namespace azelo {
+
+namespace {
+
+constexpr MenuItem Item(std::string_view text, int command) {
+  return {MenuItemKind::Command, text, command, {}, false};
+}
+constexpr MenuItem Checkable(std::string_view text, int command) {
+  return {MenuItemKind::Command, text, command, {}, true};
+}
+constexpr MenuItem Separator() { return {MenuItemKind::Separator, {}, 0, {}, false}; }
+constexpr MenuItem Popup(std::string_view text, std::span<const MenuItem> items) {
+  return {MenuItemKind::Popup, text, 0, items, false};
+}
+
+constexpr std::array kFileMenu = {
+    Item("&New", cmd::kNew),     Item("Save&As", cmd::kSaveAs), Separator(),
+    Item("&Print", cmd::kPrint), Separator(),                   Item("E&xit", cmd::kExit),
+};
+
+constexpr std::array kAtmosphereMenu = {
+    Checkable("&Tropical", 271),           Checkable("Midlatitude &summer", 272),
+    Checkable("Midlatitude &winter", 273), Checkable("Subarctic s&ummer", 274),
+    Checkable("Subarctic wi&nter", 275),
+};
+
+constexpr std::array kControlDataMenu = {
+    Item("&Observer Position Data...", cmd::kObserverPosition),
+    Item("&Time of Day Data", cmd::kTimeOfDay),
+    Popup("&Atmospheric model", kAtmosphereMenu),
+};
+
+constexpr std::array kGraphMenu = {
+    Item("&Az and Elev vs time", cmd::kGraphElevationAzimuth),
+    Item("&Intensities vs time", cmd::kGraphIntensities),
+};
+
+constexpr std::array kHelpMenu = {
+    Item("&Startup info", cmd::kHelpStartup),     Item("&File info", cmd::kHelpFile),
+    Item("&Graph info", cmd::kHelpGraph),         Item("&Reset info", cmd::kHelpReset),
+    Item("Su&nrise info", cmd::kHelpSunrise),     Item("&Time Zone info", cmd::kHelpTimeZone),
+    Item("&Intensity info", cmd::kHelpIntensity), Item("&Print info", cmd::kHelpPrint),
+    Item("&About Azelo...", cmd::kAbout),
+};
+
+constexpr std::array kAzeloBar = {
+    Popup("&File", kFileMenu),   Popup("&Control Data", kControlDataMenu),
+    Item("&Run", cmd::kRun),     Item("Su&nrise", cmd::kSunrise),
+    Item("R&eset", cmd::kReset), Popup("&Graph", kGraphMenu),
+    Popup("&Help", kHelpMenu),
+};
+
+constexpr std::array kMenuResources = {
+    MenuResource{"AZELO", kAzeloBar},
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) ==
+           std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+const MenuResource* FindMenuResource(std::string_view name) {
+  for (const MenuResource& menu : kMenuResources) {
+    if (SameIgnoringCase(menu.name, name)) return &menu;
+  }
+  return nullptr;
+}
+
+}  // namespace azelo

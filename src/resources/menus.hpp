@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace azelo {
+
+enum class MenuItemKind { Command, Separator, Popup };
+
+// One entry of a menu resource. Texts carry their mnemonic as '&'. A pop-up lists
+// its entries in `items`; positions count separators, as the menu shows them.
+struct MenuItem {
+  MenuItemKind kind = MenuItemKind::Command;
+  std::string_view text;
+  int command = 0;
+  std::span<const MenuItem> items;
+  bool checkable = false;  // carries a check mark set by the program
+};
+
+struct MenuResource {
+  std::string_view name;
+  std::span<const MenuItem> bar;
+};
+
+// A menu resource by name, matched without regard to case; nullptr when unknown.
+const MenuResource* FindMenuResource(std::string_view name);
+
+// Positions of the atmosphere pop-up: "&Control Data" on the bar, and in it.
+inline constexpr int kControlDataMenuPosition = 1;
+inline constexpr int kAtmosphereMenuPosition = 2;
+
+}  // namespace azelo
