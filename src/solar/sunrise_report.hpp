@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app_state.hpp"
+#include "common/prompter.hpp"
+
+namespace azelo {
+
+// The four box texts of the sunrise dialog.
+struct SunriseTexts {
+  std::string sunriseTime;     // box 611: clock value, whole, in 4 characters
+  std::string sunriseAzimuth;  // box 612: degrees, whole, in 3 characters
+  std::string sunsetTime;      // box 613
+  std::string sunsetAzimuth;   // box 614
+};
+
+// Initialisation of the sunrise dialog.
+//
+// Given:
+//   state       settings and the last search results; when SunriseStale is set,
+//               both searches run, their results replace state.sunrise and
+//               state.sunset, and SunriseStale is cleared
+//   mainWindow  owner of the message shown when a search found no crossing
+// Returned:
+//   the four texts (FixedText, cut to 4 characters for times and 3 for
+//   azimuths), or std::nullopt when either result has NoCrossing: the message
+//   "Sun either up all day or not up at all!" has then been shown and the dialog
+//   must not appear
+// Notes:
+//   Without SunriseStale nothing is searched: the stored results are shown again,
+//   a NoCrossing outcome included.
+std::optional<SunriseTexts> PrepareSunriseDialog(AppState& state, Prompter& mainWindow);
+
+}  // namespace azelo

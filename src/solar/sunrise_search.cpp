@@ -1,0 +1,96 @@
+#include "solar/sunrise_search.hpp"
+
+#include <cmath>
+
+#include "solar/solar_position.hpp"
+#include "solar/time_conversions.hpp"
+#include "solar/time_zone.hpp"
+
+namespace azelo {
+namespace {
+
+constexpr int kCountLimit = 100;
+constexpr double kFirstStepMinutes = 32;
+constexpr double kMinimumStepMinutes = 1;
+constexpr double kHorizonToleranceDeg = 0.5;
+
+HorizonCrossing SearchCrossing(const Settings& settings, double startLocalHours,
+                               double elevationBeforeStartDeg,
+                               std::vector<double>* probeMinuteTotals) {
+  const double zone = SearchTimeZone(settings);
+
+  // Universal time of the next walk position; the first probe lands on the start.
+  double hours = startLocalHours - zone;
+  double minutes = -kFirstStepMinutes;
+  double step = kFirstStepMinutes;
+  int count = 0;
+  double minElevation = 90;
+  double maxElevation = -90;
+
+  double elevation = elevationBeforeStartDeg;
+  double azimuth = 0;
+  double probeHours = 0;
+  double probeMinutes = 0;
+
+  const auto found = [&] {
+    return HorizonCrossing{LocalCrossingClock(probeHours, probeMinutes, zone), azimuth, false};
+  };
+  const auto exhausted = [&] {
+    if (minElevation > 0 || maxElevation < 0) return HorizonCrossing{0, 0, true};
+    return found();
+  };
+
+  for (;;) {
+    if (++count > kCountLimit) return exhausted();
+    const double prevHours = hours;
+    const double prevMinutes = minutes;
+    const double prevSign = Sign(elevation);
+
+    const double total = 60 * hours + minutes + step;
+    hours = std::trunc(total / 60);
+    minutes = total - 60 * hours;
+    probeHours = hours;
+    probeMinutes = minutes;
+    if (probeMinuteTotals != nullptr) probeMinuteTotals->push_back(total);
+
+    const J2000Instant instant =
+        ToJ2000Days(ClockFromMinutes(total), settings.Month, settings.Day, CalculationYear);
+    const SolarPosition position =
+        ComputeSolarPosition(instant.n, instant.u, settings.Longitude, settings.Latitude);
+    elevation = position.Elevation;
+    azimuth = position.Azimuth;
+    if (elevation > maxElevation) maxElevation = elevation;
+    if (elevation < minElevation) minElevation = elevation;
+
+    if (++count > kCountLimit) return exhausted();
+    if (Sign(elevation) == prevSign) continue;
+
+    // Back up one and a half old steps before this probe and halve the step.
+    hours = prevHours;
+    minutes = prevMinutes - step;
+    step /= 2;
+    if (step < kMinimumStepMinutes) return found();
+    if (std::fabs(elevation) < kHorizonToleranceDeg) return found();
+    if (++count > kCountLimit) return exhausted();
+  }
+}
+
+}  // namespace
+
+HorizonCrossing SunriseSearch(const Settings& settings, std::vector<double>* probeMinuteTotals) {
+  return SearchCrossing(settings, 0, -90, probeMinuteTotals);
+}
+
+HorizonCrossing SunsetSearch(const Settings& settings, std::vector<double>* probeMinuteTotals) {
+  return SearchCrossing(settings, 12, 90, probeMinuteTotals);
+}
+
+double LocalCrossingClock(double hours, double minutes, double zoneHours) {
+  // 100 x (zone + hours + minutes / 100), formed from whole numbers so that the
+  // result is exact; -40 turns a borrowed hour into 60 minutes.
+  const double clock = 100 * zoneHours + 100 * hours + minutes;
+  const bool borrow = hours + minutes / 100 < 0 && minutes != 0;
+  return borrow ? clock - 40 : clock;
+}
+
+}  // namespace azelo
