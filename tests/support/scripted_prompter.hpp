@@ -38,4 +38,15 @@ class ScriptedPrompter : public Prompter {
   Shown shown_;
 };
 
+// Passes every message on to a shared prompter, so that a window or dialog can own
+// its prompter while the test keeps the record.
+class ForwardingPrompter : public Prompter {
+ public:
+  explicit ForwardingPrompter(Prompter& target) : target_(target) {}
+  Answer ask(const Message& message) override { return target_.ask(message); }
+
+ private:
+  Prompter& target_;
+};
+
 }  // namespace azelo::testing

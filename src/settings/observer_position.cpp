@@ -1,0 +1,189 @@
+#include "settings/observer_position.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "common/number_text.hpp"
+#include "settings/settings_file.hpp"
+
+namespace azelo {
+
+namespace {
+
+// Characters each box holds at most.
+constexpr std::size_t kDegreesLimit = 9;
+constexpr std::size_t kMinutesLimit = 4;
+constexpr std::size_t kHemisphereLimit = 1;
+constexpr std::size_t kTimeZoneLimit = 5;
+
+std::string BoxText(std::string_view box, std::size_t limit) {
+  return StripBlanks(box.substr(0, limit));
+}
+
+struct BoxNumber {
+  double value;
+  std::string text;  // whole-number text
+};
+
+BoxNumber ReadNumber(std::string_view box, std::size_t limit, int width) {
+  const double value = TextToReal(BoxText(box, limit));
+  return {value, FixedText(value, width, 0)};
+}
+
+std::string ReadLetter(std::string_view box) {
+  std::string letter = BoxText(box, kHemisphereLimit);
+  for (char& c : letter) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return letter;
+}
+
+struct Position {
+  BoxNumber longitudeDegrees, longitudeMinutes, timeZone, latitudeDegrees, latitudeMinutes;
+  std::string longitudeHemisphere, latitudeHemisphere;
+  double longitude, latitude;
+};
+
+Position ReadBoxes(const ObserverBoxes& boxes) {
+  Position p;
+  p.longitudeDegrees = ReadNumber(boxes.longitudeDegrees, kDegreesLimit, 3);
+  p.longitudeHemisphere = ReadLetter(boxes.longitudeHemisphere);
+  const double longitudeSign = p.longitudeHemisphere.starts_with('E') ? 1 : -1;
+  p.longitudeMinutes = ReadNumber(boxes.longitudeMinutes, kMinutesLimit, 2);
+  p.longitude = longitudeSign * (p.longitudeDegrees.value + p.longitudeMinutes.value / 60);
+  p.timeZone = ReadNumber(boxes.timeZone, kTimeZoneLimit, 3);
+  p.latitudeDegrees = ReadNumber(boxes.latitudeDegrees, kDegreesLimit, 2);
+  p.latitudeHemisphere = ReadLetter(boxes.latitudeHemisphere);
+  const double latitudeSign = p.latitudeHemisphere.starts_with('S') ? -1 : 1;
+  p.latitudeMinutes = ReadNumber(boxes.latitudeMinutes, kMinutesLimit, 2);
+  p.latitude = latitudeSign * (p.latitudeDegrees.value + p.latitudeMinutes.value / 60);
+  return p;
+}
+
+bool Refuse(Prompter& dialog, std::string text, std::string caption) {
+  dialog.ask({std::move(text), std::move(caption), Buttons::Ok, Icon::None});
+  return false;
+}
+
+bool MinutesInRange(Prompter& dialog, double minutes) {
+  if (minutes < 0) {
+    return Refuse(dialog, "Negative Minute(s) value(s) are not valid!", "Minute Range Error !");
+  }
+  if (minutes > 60) {
+    return Refuse(dialog, "Minute(s) value(s) > 60.0 not acceptable!", "Minute Range Error !");
+  }
+  return true;
+}
+
+bool SecondsInRange(Prompter& dialog, double seconds) {
+  if (seconds < 0) {
+    return Refuse(dialog, "Negative Second(s) value(s) are not valid!", "Second Range Error !");
+  }
+  if (seconds > 60) {
+    return Refuse(dialog, "Second(s) value(s) > 60.0 not acceptable!", "Second Range Error !");
+  }
+  return true;
+}
+
+// The zone must lie in -11..+12 (or be "not set"), and a zone more than one hour
+// from the one the longitude suggests must be confirmed.
+bool TimeZoneAccepted(Prompter& dialog, double timeZone, double longitude) {
+  bool inRange = true;
+  if ((timeZone < -11 && timeZone != kTimeZoneNotSet) || timeZone > 12) {
+    inRange = Refuse(dialog, "Time zone should be in range -11 to +12!", " TIme Zone Error !");
+  }
+  double expected = std::trunc(longitude / 15);
+  if (longitude > 0) expected += 1;
+  bool confirmed = true;
+  if (timeZone < expected - 1 || timeZone > expected + 1) {
+    confirmed = dialog.ask({"Time zone value is probably incorrect! Are you sure  ?",
+                            "** WARNING ! **", Buttons::YesNo, Icon::None}) == Answer::Yes;
+  }
+  return inRange && confirmed;
+}
+
+bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s) {
+  if (p.longitudeDegrees.value < 0 || p.longitudeDegrees.value > 180) {
+    return Refuse(dialog, "Longitude must be between 0 and 180!", " Longitude Error ");
+  }
+  if (!MinutesInRange(dialog, p.longitudeMinutes.value)) return false;
+  if (!SecondsInRange(dialog, s.LongitudeSeconds)) return false;
+  if (p.longitudeHemisphere != "E" && p.longitudeHemisphere != "W") {
+    return Refuse(dialog, "Longitude E(ast) or W(est) designator error!", "Error !");
+  }
+  if (p.latitudeDegrees.value < 0 || p.latitudeDegrees.value > 90) {
+    return Refuse(dialog, "Latitude must be between 0 and 90!", " Latitude Error ");
+  }
+  if (!MinutesInRange(dialog, p.latitudeMinutes.value)) return false;
+  if (!SecondsInRange(dialog, s.LatitudeSeconds)) return false;
+  if (p.latitudeHemisphere != "N" && p.latitudeHemisphere != "S") {
+    return Refuse(dialog, "Latitude N(orth) or S(outh) designator error!", "Error !");
+  }
+  return TimeZoneAccepted(dialog, p.timeZone.value, p.longitude);
+}
+
+bool Differs(const Position& p, const Settings& s) {
+  return p.longitudeDegrees.value != s.LongitudeDegrees ||
+         p.longitudeMinutes.value != s.LongitudeMinutes || p.timeZone.value != s.TimeZone ||
+         p.latitudeDegrees.value != s.LatitudeDegrees ||
+         p.latitudeMinutes.value != s.LatitudeMinutes ||
+         p.longitudeHemisphere != s.LongitudeHemisphere ||
+         p.latitudeHemisphere != s.LatitudeHemisphere;
+}
+
+void Store(const Position& p, Settings& s) {
+  s.LongitudeDegrees = p.longitudeDegrees.value;
+  s.LongitudeDegreesText = p.longitudeDegrees.text;
+  s.LongitudeHemisphere = p.longitudeHemisphere;
+  s.LongitudeMinutes = p.longitudeMinutes.value;
+  s.LongitudeMinutesText = p.longitudeMinutes.text;
+  s.Longitude = p.longitude;
+  s.TimeZone = p.timeZone.value;
+  s.TimeZoneText = p.timeZone.text;
+  s.LatitudeDegrees = p.latitudeDegrees.value;
+  s.LatitudeDegreesText = p.latitudeDegrees.text;
+  s.LatitudeHemisphere = p.latitudeHemisphere;
+  s.LatitudeMinutes = p.latitudeMinutes.value;
+  s.LatitudeMinutesText = p.latitudeMinutes.text;
+  s.Latitude = p.latitude;
+}
+
+}  // namespace
+
+ObserverBoxes ObserverBoxesFromSettings(const Settings& s) {
+  ObserverBoxes boxes;
+  boxes.latitudeDegrees = s.LatitudeDegreesText;
+  boxes.latitudeMinutes = s.LatitudeMinutesText;
+  boxes.latitudeHemisphere = s.LatitudeHemisphere;
+  boxes.longitudeDegrees = s.LongitudeDegreesText;
+  boxes.longitudeMinutes = s.LongitudeMinutesText;
+  boxes.longitudeHemisphere = s.LongitudeHemisphere;
+  boxes.timeZone = s.TimeZoneText;
+  return boxes;
+}
+
+DialogOutcome AcceptObserverPosition(AppState& state, const ObserverBoxes& boxes, Prompter& dialog,
+                                     const std::function<void()>& endDialog,
+                                     const std::string& settingsPath) {
+  Settings& s = state.settings;
+  const Position p = ReadBoxes(boxes);
+  if (!ChecksPass(dialog, p, s)) return DialogOutcome::StayOpen;
+
+  // PositionEdited is only read below, so it is settled here rather than cleared
+  // first: a refused OK then leaves the settings wholly as they were.
+  s.PositionEdited = Differs(p, s);
+  Store(p, s);
+
+  if (endDialog) endDialog();
+  if (s.PositionEdited) {
+    s.SunriseStale = true;
+    const Answer save = dialog.ask({"Save new observer postion in AZELO.INI", "SAVE CHANGES ?",
+                                    Buttons::YesNo, Icon::Question});
+    if (save == Answer::Yes && !WriteSettingsFile(settingsPath, s)) {
+      dialog.ask({"Save Failed.", "* OOPS ! *", Buttons::Ok, Icon::None});
+    }
+  }
+  return DialogOutcome::Close;
+}
+
+}  // namespace azelo

@@ -1,0 +1,225 @@
+#include "settings/profile.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "common/atomic_file.hpp"
+
+namespace azelo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Line {
+  std::string content;  // without the line end
+  std::string end;      // "\r\n", "\n", or empty for a last line without one
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+std::vector<Line> SplitLines(std::string_view bytes) {
+  std::vector<Line> lines;
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    std::string_view content = bytes.substr(0, feed);
+    std::string end;
+    if (feed == std::string_view::npos) {
+      bytes = {};
+    } else {
+      end = "\n";
+      if (!content.empty() && content.back() == '\r') {
+        content.remove_suffix(1);
+        end = "\r\n";
+      }
+      bytes.remove_prefix(feed + 1);
+    }
+    lines.push_back({std::string(content), std::move(end)});
+  }
+  return lines;
+}
+
+// The section name when the line is a "[name]" header.
+std::optional<std::string_view> SectionName(std::string_view content) {
+  content = Trim(content);
+  if (content.empty() || content.front() != '[') return std::nullopt;
+  content.remove_prefix(1);
+  return Trim(content.substr(0, content.find(']')));
+}
+
+// The position of the '=' when the line is a "key=value" line for key.
+std::optional<std::size_t> KeyEquals(std::string_view content, std::string_view key) {
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
+  const std::size_t equals = content.find('=');
+  if (equals == std::string_view::npos || !SameName(Trim(content.substr(0, equals)), key)) {
+    return std::nullopt;
+  }
+  return equals;
+}
+
+// The lines [begin, end) of the first section named section; begin is the line
+// after its header. Nothing when the section is missing.
+struct SectionRange {
+  std::size_t header, begin, end;
+};
+std::optional<SectionRange> FindSection(const std::vector<Line>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionName(lines[i].content);
+    if (!name || !SameName(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !SectionName(lines[end].content)) ++end;
+    return SectionRange{i, i + 1, end};
+  }
+  return std::nullopt;
+}
+
+// Nothing when the file cannot be opened or a read fails part way.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool Fail(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return false;
+}
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Names the reader would find again exactly as given.
+bool IsWritableName(std::string_view name) {
+  return !name.empty() && Trim(name) == name && !HasLineBreak(name);
+}
+
+}  // namespace
+
+std::size_t ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultText, std::string& text,
+                              std::size_t bufferSize, const std::string& path) {
+  std::string_view found = defaultText;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::vector<Line> lines;
+  if (bytes) lines = SplitLines(*bytes);
+  if (const auto range = FindSection(lines, section)) {
+    for (std::size_t i = range->begin; i < range->end; ++i) {
+      if (const auto equals = KeyEquals(lines[i].content, key)) {
+        found = Trim(std::string_view(lines[i].content).substr(*equals + 1));
+        break;
+      }
+    }
+  }
+  const std::size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
+  text.assign(found.substr(0, limit));
+  return text.size();
+}
+
+bool WriteProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
+                         const std::string& path, std::string* error) {
+  if (!IsWritableName(section) || section.find(']') != std::string_view::npos ||
+      section.front() == '[' || section.front() == ';') {
+    return Fail(error, "invalid section name");
+  }
+  for (const ProfileEntry& entry : entries) {
+    if (!IsWritableName(entry.key) || entry.key.find('=') != std::string_view::npos ||
+        entry.key.front() == '[' || entry.key.front() == ';') {
+      return Fail(error, "invalid key name");
+    }
+    if (HasLineBreak(entry.value)) return Fail(error, "a value holds a line break");
+  }
+
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  std::vector<Line> lines;
+  if (fs::exists(status)) {
+    if (fs::is_directory(status)) return Fail(error, "the path is a folder");
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return Fail(error, "the file cannot be read");
+    lines = SplitLines(*bytes);
+  } else if (ec && ec != std::errc::no_such_file_or_directory) {
+    return Fail(error, ec.message());
+  } else {
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) {
+      fs::create_directories(folder, ec);
+      if (ec) return Fail(error, ec.message());
+    }
+  }
+
+  // New lines follow the file's own line ends.
+  std::string newline = "\n";
+  if (const auto withEnd =
+          std::ranges::find_if(lines, [](const Line& l) { return !l.end.empty(); });
+      withEnd != lines.end()) {
+    newline = withEnd->end;
+  }
+
+  std::optional<SectionRange> range = FindSection(lines, section);
+  if (!range) {
+    if (!lines.empty() && lines.back().end.empty()) lines.back().end = newline;
+    lines.push_back({"[" + std::string(section) + "]", newline});
+    range = SectionRange{lines.size() - 1, lines.size(), lines.size()};
+  }
+
+  // Missing keys go after the section's last non-blank line, so that blank lines
+  // separating it from the next section stay where they are.
+  std::size_t insertAt = range->begin;
+  for (std::size_t i = range->begin; i < range->end; ++i) {
+    if (!Trim(lines[i].content).empty()) insertAt = i + 1;
+  }
+
+  for (const ProfileEntry& entry : entries) {
+    bool replaced = false;
+    for (std::size_t i = range->begin; i < range->end; ++i) {
+      if (const auto equals = KeyEquals(lines[i].content, entry.key)) {
+        lines[i].content.resize(*equals + 1);
+        lines[i].content.append(entry.value);
+        replaced = true;
+        break;
+      }
+    }
+    if (replaced) continue;
+    if (insertAt > 0 && lines[insertAt - 1].end.empty()) lines[insertAt - 1].end = newline;
+    const std::string content = std::string(entry.key) + "=" + std::string(entry.value);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{content, newline});
+    ++insertAt;
+    ++range->end;
+  }
+
+  std::string bytes;
+  for (const Line& line : lines) {
+    bytes += line.content;
+    bytes += line.end;
+  }
+  std::string reason;
+  if (!WriteFileAtomically(path, bytes, &reason)) return Fail(error, reason);
+  return true;
+}
+
+}  // namespace azelo

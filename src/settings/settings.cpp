@@ -1,0 +1,47 @@
+#include "settings/settings.hpp"
+
+#include "common/number_text.hpp"
+
+namespace azelo {
+
+namespace {
+
+// Converts text to its component and rewrites it as a whole number of width w.
+double Component(std::string& text, int w) {
+  const double value = TextToReal(text);
+  text = FixedText(value, w, 0);
+  return value;
+}
+
+// Upper-cases the hemisphere text (ASCII) and tells whether it starts with letter.
+bool UpperCaseStartsWith(std::string& hemisphere, char letter) {
+  for (char& c : hemisphere) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return !hemisphere.empty() && hemisphere.front() == letter;
+}
+
+}  // namespace
+
+void ApplySettingsText(Settings& s) {
+  s.LongitudeDegrees = Component(s.LongitudeDegreesText, 3);
+  s.LongitudeMinutes = Component(s.LongitudeMinutesText, 2);
+  s.LongitudeSeconds = Component(s.LongitudeSecondsText, 2);
+  s.LatitudeDegrees = Component(s.LatitudeDegreesText, 2);
+  s.LatitudeMinutes = Component(s.LatitudeMinutesText, 2);
+  s.LatitudeSeconds = Component(s.LatitudeSecondsText, 2);
+
+  s.Longitude = s.LongitudeDegrees + s.LongitudeMinutes / 60 + s.LongitudeSeconds / 3600;
+  if (UpperCaseStartsWith(s.LongitudeHemisphere, 'W')) s.Longitude = -s.Longitude;
+
+  s.Latitude = s.LatitudeDegrees + s.LatitudeMinutes / 60 + s.LatitudeSeconds / 3600;
+  if (UpperCaseStartsWith(s.LatitudeHemisphere, 'S')) s.Latitude = -s.Latitude;
+
+  s.TimeZone = TextToReal(s.TimeZoneText);
+  s.TimeZoneText = FixedText(s.TimeZone, 3, 0);
+
+  s.AtmosphereModel = TextToInt16(s.AtmosphereText).value;
+  s.AtmosphereText = IntegerText(s.AtmosphereModel, 0);
+}
+
+}  // namespace azelo

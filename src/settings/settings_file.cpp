@@ -1,0 +1,126 @@
+#include "settings/settings_file.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "common/number_text.hpp"
+#include "settings/profile.hpp"
+
+namespace azelo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSection = "azelo";
+constexpr std::string_view kMissing = "?";
+// The profile buffer of every value: at most 4 characters are seen.
+constexpr std::size_t kValueBuffer = 5;
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+  return ".";
+}
+
+struct KeyValue {
+  std::string text;
+  std::size_t length;
+};
+
+KeyValue ReadKey(const std::string& path, std::string_view key) {
+  KeyValue value;
+  value.length = ReadProfileString(kSection, key, kMissing, value.text, kValueBuffer, path);
+  return value;
+}
+
+// Empty, or the missing-key default, or longer than maxLength.
+bool IsBadValue(const KeyValue& value, std::size_t maxLength) {
+  return value.length == 0 || value.text.front() == '?' || value.length > maxLength;
+}
+
+}  // namespace
+
+std::string DefaultSettingsFilePath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string base =
+      (config && *config == '/') ? std::string(config) : HomeFolder() + "/.config";
+  return base + "/azelo/AZELO.INI";
+}
+
+bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mainWindow) {
+  const KeyValue longdeg = ReadKey(path, "Longdeg");
+  if (longdeg.length > 0 && longdeg.text.front() == '?') return false;
+
+  bool good = longdeg.length > 0 && longdeg.length <= 3;
+
+  const KeyValue longmin = ReadKey(path, "Longmin");
+  if (IsBadValue(longmin, 2)) good = false;
+  const KeyValue latdeg = ReadKey(path, "Latdeg");
+  if (IsBadValue(latdeg, 2)) good = false;
+  const KeyValue latmin = ReadKey(path, "Latmin");
+  if (IsBadValue(latmin, 3)) good = false;
+  const KeyValue atmodel = ReadKey(path, "atmodel");
+  // The model picks a label and a menu item, so only 1..5 is usable.
+  const Int16Text model = TextToInt16(atmodel.text);
+  if (IsBadValue(atmodel, 3) || model.value < 1 || model.value > kAtmosphereModelCount) {
+    good = false;
+  }
+  const KeyValue longew = ReadKey(path, "Longew");
+  if (IsBadValue(longew, kValueBuffer)) good = false;
+  const KeyValue latns = ReadKey(path, "Latns");
+  if (IsBadValue(latns, kValueBuffer)) good = false;
+
+  KeyValue timzon = ReadKey(path, "timzon");
+  if (timzon.length == 0 || timzon.text.front() == '?') timzon.text = "-25";
+
+  if (!good) {
+    mainWindow.ask({"Bad or missing data in AZELO.INI - all data ignored!",
+                    "* AZELO.INI PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation});
+    return false;
+  }
+
+  settings.LongitudeDegreesText = longdeg.text;
+  settings.LongitudeMinutesText = longmin.text;
+  settings.LongitudeSecondsText = "00";
+  settings.LongitudeHemisphere = longew.text.substr(0, 1);
+  settings.LatitudeDegreesText = latdeg.text;
+  settings.LatitudeMinutesText = latmin.text;
+  settings.LatitudeSecondsText = "00";
+  settings.LatitudeHemisphere = latns.text.substr(0, 1);
+  settings.TimeZoneText = timzon.text;
+  settings.AtmosphereText = atmodel.text;
+  return true;
+}
+
+bool WriteSettingsFile(const std::string& path, const Settings& settings) {
+  const std::array<ProfileEntry, 8> entries = {{
+      {"longdeg", settings.LongitudeDegreesText},
+      {"longmin", settings.LongitudeMinutesText},
+      {"latdeg", settings.LatitudeDegreesText},
+      {"latmin", settings.LatitudeMinutesText},
+      {"atmodel", settings.AtmosphereText},
+      {"longew", settings.LongitudeHemisphere},
+      {"latns", settings.LatitudeHemisphere},
+      {"timzon", settings.TimeZoneText},
+  }};
+  return WriteProfileStrings(kSection, entries, path);
+}
+
+std::string ResolveDataFilePath(const std::string& installedDataDir) {
+  constexpr const char* kDataFileName = "AZELO.DTA";
+  std::error_code ec;
+  const fs::file_status local = fs::status(kDataFileName, ec);
+  if (fs::exists(local) && !fs::is_directory(local)) {
+    const fs::path absolute = fs::absolute(kDataFileName, ec);
+    if (!ec) return absolute.string();
+  }
+  return installedDataDir + "/" + kDataFileName;
+}
+
+}  // namespace azelo

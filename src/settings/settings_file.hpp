@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "common/prompter.hpp"
+#include "settings/settings.hpp"
+
+namespace azelo {
+
+// The per-user settings file: $XDG_CONFIG_HOME/azelo/AZELO.INI, or
+// $HOME/.config/azelo/AZELO.INI when XDG_CONFIG_HOME is unset, empty or not an
+// absolute path (the XDG rule for an invalid value).
+std::string DefaultSettingsFilePath();
+
+// Reads the observer position, time zone and atmospheric model from section
+// "azelo" of the settings file. Each value is seen through a 5-byte buffer (at most
+// 4 characters) and checked for length only, except that the model must be 1..5.
+// Returns false without a message when the file, the section or the longdeg key
+// is missing; with the bad-data message (owned by mainWindow) when another value
+// is refused. False leaves settings untouched; true fills the position texts (the
+// seconds texts with "00"), TimeZoneText ("-25" when timzon is missing) and
+// AtmosphereText.
+bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mainWindow);
+
+// Stores the position texts, TimeZoneText and AtmosphereText exactly as held, in
+// one replace of the file: either all eight keys are written or the file stays as
+// it was. Creates the file and its folder when missing.
+bool WriteSettingsFile(const std::string& path, const Settings& settings);
+
+// The radiance data file: AZELO.DTA in the current directory (as an absolute path)
+// when a file of that name exists there, else installedDataDir + "/AZELO.DTA".
+std::string ResolveDataFilePath(const std::string& installedDataDir);
+
+}  // namespace azelo

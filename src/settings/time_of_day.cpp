@@ -1,0 +1,121 @@
+#include "settings/time_of_day.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/number_text.hpp"
+
+namespace azelo {
+
+namespace {
+
+// The most time values (table rows) one run can hold.
+constexpr std::int64_t kMaxTimeValues = 101;
+
+struct BoxInteger {
+  std::int16_t value = 0;
+  std::string text;  // integer text of width 2
+  bool outOfRange = false;
+};
+
+BoxInteger ReadInteger(std::string_view box, std::size_t limit) {
+  const Int16Text number = TextToInt16(StripBlanks(box.substr(0, limit)));
+  return {number.value, IntegerText(number.value, 2), number.outOfRange};
+}
+
+struct TimeWindow {
+  BoxInteger month, day, startHour, stopHour, increment;
+};
+
+bool Refuse(Prompter& dialog, std::string text, std::string caption) {
+  dialog.ask({std::move(text), std::move(caption), Buttons::Ok, Icon::None});
+  return false;
+}
+
+void Warn(Prompter& dialog, std::string text) {
+  dialog.ask({std::move(text), "* WARNING * ", Buttons::Ok, Icon::None});
+}
+
+// Each box's number must fit 16 bits; the narrow boxes make this rare, but a
+// pasted long number must not turn silently into 0.
+bool AllInRange(Prompter& dialog, const TimeWindow& w) {
+  const std::array<std::pair<const BoxInteger*, const char*>, 5> boxes = {{
+      {&w.month, "Month value out of range!"},
+      {&w.day, "Day value out of range!"},
+      {&w.startHour, "Start hour value out of range!"},
+      {&w.stopHour, "Stop hour value out of range!"},
+      {&w.increment, "Increment value out of range!"},
+  }};
+  for (const auto& [box, message] : boxes) {
+    if (box->outOfRange) return Refuse(dialog, message, " INPUT DATA ERROR !");
+  }
+  return true;
+}
+
+bool ChecksPass(Prompter& dialog, const TimeWindow& w) {
+  if (!AllInRange(dialog, w)) return false;
+
+  const std::int16_t month = w.month.value;
+  if (month < 0) return Refuse(dialog, "Negative Month ID is Invalid!", " ???? ");
+  if (month > 12) return Refuse(dialog, "Month ID > 12. Not Valid!", "ERROR !");
+  // Month 0 (also an empty box) names no month to look the days up in.
+  if (month == 0) return Refuse(dialog, "Month ID must be 1 to 12!", "ERROR !");
+
+  if (w.day.value <= 0) return Refuse(dialog, "Day of month should be positive!", "ERROR!");
+  if (w.day.value > DaysInMonth[static_cast<std::size_t>(month)]) {
+    return Refuse(dialog, "Not that many days in selected month!", "Error !");
+  }
+
+  if (w.startHour.value < 0) Warn(dialog, "Negative start hour may yield errors in results.");
+  if (w.stopHour.value > 24) Warn(dialog, "Stop hour > 24 may yield misleading results.");
+  if (w.stopHour.value < w.startHour.value) {
+    return Refuse(dialog, "Stop Hour Earlier than Start Hour!", " INPUT DATA ERROR !");
+  }
+
+  if (w.increment.value < 0) return Refuse(dialog, "Negative Increment not allowed!", " error !");
+  // A zero step would divide by zero here and in the Run command.
+  if (w.increment.value == 0) return Refuse(dialog, "Zero Increment not allowed!", " error !");
+
+  // 64 bits: the hour span times 60 may exceed 16 bits. Both operands are
+  // positive, so integer division truncates as the real quotient would.
+  const std::int64_t minutes = (std::int64_t{w.stopHour.value} - w.startHour.value + 1) * 60;
+  const std::int64_t timeValueCount = minutes / w.increment.value;
+  if (timeValueCount > kMaxTimeValues) {
+    return Refuse(dialog,
+                  "Oops! More than 101 time values requested.\n"
+                  "Can not handle but 101. Please choose a\n"
+                  "larger increment or smaller range of hours",
+                  " error !");
+  }
+  return true;
+}
+
+}  // namespace
+
+TimeOfDayBoxes TimeOfDayBoxesFromSettings(const Settings& s) {
+  return {s.MonthText, s.DayText, s.StartHourText, s.StopHourText, s.IncrementText};
+}
+
+DialogOutcome AcceptTimeOfDay(AppState& state, const TimeOfDayBoxes& boxes, Prompter& dialog) {
+  const TimeWindow w{ReadInteger(boxes.month, 4), ReadInteger(boxes.day, 19),
+                     ReadInteger(boxes.startHour, 19), ReadInteger(boxes.stopHour, 19),
+                     ReadInteger(boxes.increment, 19)};
+  if (!ChecksPass(dialog, w)) return DialogOutcome::StayOpen;
+
+  Settings& s = state.settings;
+  if (w.month.text != s.MonthText || w.day.text != s.DayText) s.SunriseStale = true;
+  s.Month = w.month.value;
+  s.MonthText = w.month.text;
+  s.Day = w.day.value;
+  s.DayText = w.day.text;
+  s.StartHour = w.startHour.value;
+  s.StartHourText = w.startHour.text;
+  s.StopHour = w.stopHour.value;
+  s.StopHourText = w.stopHour.text;
+  s.Increment = w.increment.value;
+  s.IncrementText = w.increment.text;
+  return DialogOutcome::Close;
+}
+
+}  // namespace azelo

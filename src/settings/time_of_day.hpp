@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "app_state.hpp"
+#include "common/prompter.hpp"
+#include "settings/dialog_outcome.hpp"
+
+namespace azelo {
+
+// The texts of the time-of-day dialog's boxes (control ids in comments).
+struct TimeOfDayBoxes {
+  std::string month;      // 101
+  std::string day;        // 102
+  std::string startHour;  // 103, local standard time
+  std::string stopHour;   // 104, local standard time
+  std::string increment;  // 105, minutes
+};
+
+// What the dialog shows when it opens.
+TimeOfDayBoxes TimeOfDayBoxesFromSettings(const Settings& settings);
+
+// The dialog's OK: reads the boxes as 16-bit integers (each cut to its character
+// limit, blanks removed; not an integer gives 0), refuses a number too large for
+// 16 bits, then checks month, day, hours, increment and the number of time values
+// (at most 101) in that order, showing warnings and the first refusal through
+// dialog. A refusal returns StayOpen with the settings untouched. Otherwise stores
+// the values with their texts of width 2, marks the sunrise stale when the month
+// or day text changed, and returns Close.
+DialogOutcome AcceptTimeOfDay(AppState& state, const TimeOfDayBoxes& boxes, Prompter& dialog);
+
+}  // namespace azelo

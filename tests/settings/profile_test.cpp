@@ -1,0 +1,188 @@
+#include "settings/profile.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace azelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "azelo-profile-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(ReadProfileString, FindsValuesAndFallsBackToTheDefault) {
+  TempFolder folder;
+  const std::string path = folder / "test.ini";
+  WriteBytes(path,
+             "; longdeg=1 is a comment\r\n"
+             "[other]\r\n"
+             "longdeg=2\r\n"
+             "[AzElo]\r\n"
+             "  LongDeg  =  106 \r\n"
+             "longdeg=3\r\n"
+             "timzon= -7\r\n"
+             "empty=\r\n"
+             "long=12345678\r\n"
+             "plain\r\n"
+             "[azelo]\r\n"
+             "latdeg=4\n"
+             "[third]\n"
+             "latns=S");
+  struct Case {
+    const char* name;
+    std::string section, key, defaultText;
+    std::size_t bufferSize;
+    std::string text;
+  };
+  const Case kCases[] = {
+      {"section and key match without case, first key wins, blanks dropped", "azelo", "Longdeg",
+       "?", 5, "106"},
+      {"the value's leading blank is dropped", "azelo", "TIMZON", "?", 5, "-7"},
+      {"an empty value is found, not defaulted", "azelo", "empty", "?", 5, ""},
+      {"a long value is cut to the buffer", "azelo", "long", "?", 5, "1234"},
+      {"a key of another section is not found", "other", "timzon", "?", 5, "?"},
+      {"only the first section of a name counts", "azelo", "latdeg", "?", 5, "?"},
+      {"a missing section gives the default", "nothere", "longdeg", "dflt", 5, "dflt"},
+      {"the default is cut to the buffer too", "azelo", "nokey", "default", 4, "def"},
+      {"a last line without a line end", "third", "latns", "?", 5, "S"},
+      {"a line without '=' is no key", "azelo", "plain", "?", 5, "?"},
+      {"a buffer of 0 holds nothing", "azelo", "longdeg", "?", 0, ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "junk";
+    EXPECT_EQ(ReadProfileString(c.section, c.key, c.defaultText, text, c.bufferSize, path),
+              c.text.size());
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+TEST(ReadProfileString, AMissingOrUnreadableFileGivesTheDefault) {
+  TempFolder folder;
+  std::string text;
+  EXPECT_EQ(ReadProfileString("azelo", "longdeg", "?", text, 5, folder / "none.ini"), 1u);
+  EXPECT_EQ(text, "?");
+  // A folder cannot be read as a file.
+  EXPECT_EQ(ReadProfileString("azelo", "longdeg", "?", text, 5, folder / ""), 1u);
+  EXPECT_EQ(text, "?");
+}
+
+TEST(WriteProfileStrings, CreatesTheFileAndItsFolder) {
+  TempFolder folder;
+  const std::string path = folder / "a/b/test.ini";
+  const std::vector<ProfileEntry> entries = {{"longdeg", "106"}, {"timzon", " -7"}};
+  std::string error;
+  ASSERT_TRUE(WriteProfileStrings("azelo", entries, path, &error)) << error;
+  EXPECT_EQ(ReadBytes(path), "[azelo]\nlongdeg=106\ntimzon= -7\n");
+}
+
+TEST(WriteProfileStrings, ChangesOnlyTheKeysItSets) {
+  struct Case {
+    const char* name;
+    std::string before, after;
+  };
+  const Case kCases[] = {
+      {"existing keys replaced in place, missing ones added after the section's last line, "
+       "every other line kept byte for byte",
+       "; my observer\r\n[Other]\r\nlongdeg=1\r\n\r\n[AZELO]\r\nLongDeg = 7\r\nmine=keep me  "
+       "\r\n;note\r\n\r\n[tail]\r\nx=y\r\n",
+       "; my observer\r\n[Other]\r\nlongdeg=1\r\n\r\n[AZELO]\r\nLongDeg =106\r\nmine=keep me  "
+       "\r\n;note\r\ntimzon= -7\r\n\r\n[tail]\r\nx=y\r\n"},
+      {"a missing section is added at the end, after a line end for a last line without one",
+       "[other]\nk=v", "[other]\nk=v\n[azelo]\nlongdeg=106\ntimzon= -7\n"},
+      {"a section header without a line end", "[azelo]", "[azelo]\nlongdeg=106\ntimzon= -7\n"},
+      {"an empty file", "", "[azelo]\nlongdeg=106\ntimzon= -7\n"},
+  };
+  const std::vector<ProfileEntry> entries = {{"longdeg", "106"}, {"timzon", " -7"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "test.ini";
+    WriteBytes(path, c.before);
+    std::string error;
+    ASSERT_TRUE(WriteProfileStrings("azelo", entries, path, &error)) << error;
+    EXPECT_EQ(ReadBytes(path), c.after);
+  }
+}
+
+TEST(WriteProfileStrings, RefusesWithoutTouchingTheFile) {
+  const std::string before = "[azelo]\r\nlongdeg=7\r\n";
+  struct Case {
+    const char* name;
+    std::string section, key, value, target;
+  };
+  const Case kCases[] = {
+      {"a value with a line break would become two lines", "azelo", "longew", "W\nlatns=S",
+       "test.ini"},
+      {"a key holding '='", "azelo", "a=b", "1", "test.ini"},
+      {"an empty section name", "", "longdeg", "1", "test.ini"},
+      {"the target is a folder", "azelo", "longdeg", "1", "folder"},
+      {"the folder cannot be made: its parent is a file", "azelo", "longdeg", "1",
+       "test.ini/x.ini"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteBytes(folder / "test.ini", before);
+    fs::create_directory(folder / "folder");
+    // Every entry goes in one replace: a refused last entry keeps the first one out too.
+    const std::vector<ProfileEntry> entries = {{"longdeg", "106"}, {c.key, c.value}};
+    std::string error;
+    EXPECT_FALSE(WriteProfileStrings(c.section, entries, folder / c.target, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadBytes(folder / "test.ini"), before);
+    EXPECT_TRUE(fs::is_directory(folder / "folder"));
+  }
+}
+
+TEST(WriteProfileStrings, AnUnwritableFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempFolder folder;
+  const std::string path = folder / "ro/test.ini";
+  fs::create_directory(folder / "ro");
+  WriteBytes(path, "[azelo]\nlongdeg=7\n");
+  fs::permissions(folder / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::vector<ProfileEntry> entries = {{"longdeg", "106"}};
+  std::string error;
+  EXPECT_FALSE(WriteProfileStrings("azelo", entries, path, &error));
+  EXPECT_FALSE(error.empty());
+  fs::permissions(folder / "ro", fs::perms::owner_all);
+  EXPECT_EQ(ReadBytes(path), "[azelo]\nlongdeg=7\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "ro"), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace azelo

@@ -1,0 +1,280 @@
+#include "settings/settings_file.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/scripted_prompter.hpp"
+
+namespace azelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedPrompter;
+using testing::Shown;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "azelo-settings-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+const Message kBadData{"Bad or missing data in AZELO.INI - all data ignored!",
+                       "* AZELO.INI PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation};
+
+// The texts ReadSettingsFile fills, in key order, then the two seconds texts.
+struct Texts {
+  std::string longdeg, longmin, latdeg, latmin, atmodel, longew, latns, timzon, longsec, latsec;
+  bool operator==(const Texts&) const = default;
+};
+
+Texts TextsOf(const Settings& s) {
+  return {s.LongitudeDegreesText, s.LongitudeMinutesText, s.LatitudeDegreesText,
+          s.LatitudeMinutesText,  s.AtmosphereText,       s.LongitudeHemisphere,
+          s.LatitudeHemisphere,   s.TimeZoneText,         s.LongitudeSecondsText,
+          s.LatitudeSecondsText};
+}
+
+std::ostream& operator<<(std::ostream& out, const Texts& t) {
+  return out << t.longdeg << '|' << t.longmin << '|' << t.latdeg << '|' << t.latmin << '|'
+             << t.atmodel << '|' << t.longew << '|' << t.latns << '|' << t.timzon << '|'
+             << t.longsec << '|' << t.latsec;
+}
+
+// Settings whose texts differ from anything a file gives, to see what was touched.
+Settings Untouched() {
+  Settings s;
+  s.LongitudeDegreesText = s.LongitudeMinutesText = s.LatitudeDegreesText = s.LatitudeMinutesText =
+      s.AtmosphereText = s.LongitudeHemisphere = s.LatitudeHemisphere = s.TimeZoneText =
+          s.LongitudeSecondsText = s.LatitudeSecondsText = "untouched";
+  return s;
+}
+
+TEST(ReadSettingsFile, AcceptsOrRefusesTheFile) {
+  const std::string kGood =
+      "[azelo]\r\nlongdeg=106\r\nlongmin=47\r\nlatdeg=32\r\nlatmin=19\r\natmodel=2\r\n"
+      "longew=W\r\nlatns=N\r\ntimzon= -7\r\n";
+  auto with = [&](std::string_view line, std::string_view replacement) {
+    std::string text = kGood;
+    text.replace(text.find(line), line.size(), replacement);
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // nothing: no file
+    bool read, message;
+    Texts texts;  // when read
+  };
+  const Texts kDefault{"106", "47", "32", "19", "2", "W", "N", "-7", "00", "00"};
+  auto texts = [&](auto change) {
+    Texts t = kDefault;
+    change(t);
+    return t;
+  };
+  const Case kCases[] = {
+      {"a complete file", kGood, true, false, kDefault},
+      {"no file", std::nullopt, false, false, {}},
+      {"only the section header", "[azelo]\r\n", false, false, {}},
+      {"the keys in another section", with("[azelo]", "[other]"), false, false, {}},
+      {"no longdeg key", with("longdeg=106\r\n", ""), false, false, {}},
+      {"a longdeg value starting with '?'", with("longdeg=106", "longdeg=?12"), false, false, {}},
+      {"an empty longdeg", with("longdeg=106", "longdeg="), false, true, {}},
+      {"a five-digit longdeg is seen as four digits",
+       with("longdeg=106", "longdeg=10600"),
+       false,
+       true,
+       {}},
+      {"an empty latdeg", with("latdeg=32", "latdeg="), false, true, {}},
+      {"a missing latdeg", with("latdeg=32\r\n", ""), false, true, {}},
+      {"latdeg starting with '?'", with("latdeg=32", "latdeg=?"), false, true, {}},
+      {"three latitude minutes are accepted", with("latmin=19", "latmin=123"), true, false,
+       texts([](Texts& t) { t.latmin = "123"; })},
+      {"three longitude minutes are refused", with("longmin=47", "longmin=123"), false, true, {}},
+      {"four latitude minutes are refused", with("latmin=19", "latmin=1234"), false, true, {}},
+      {"only the first letter of longew is kept", with("longew=W", "longew=west"), true, false,
+       texts([](Texts& t) { t.longew = "w"; })},
+      {"an empty latns", with("latns=N", "latns="), false, true, {}},
+      {"no timzon key: not set", with("timzon= -7\r\n", ""), true, false,
+       texts([](Texts& t) { t.timzon = "-25"; })},
+      {"an empty timzon: not set", with("timzon= -7", "timzon="), true, false,
+       texts([](Texts& t) { t.timzon = "-25"; })},
+      {"timzon is seen as four characters", with("timzon= -7", "timzon=-10.5"), true, false,
+       texts([](Texts& t) { t.timzon = "-10."; })},
+      {"atmodel 9 is no model", with("atmodel=2", "atmodel=9"), false, true, {}},
+      {"atmodel 0 is no model", with("atmodel=2", "atmodel=0"), false, true, {}},
+      {"atmodel that is no integer", with("atmodel=2", "atmodel=2.5"), false, true, {}},
+      {"atmodel 5 is the last model", with("atmodel=2", "atmodel=005"), true, false,
+       texts([](Texts& t) { t.atmodel = "005"; })},
+      {"keys in any case, lines ending in LF only",
+       "[AZELO]\nLONGDEG=7\nLongMin=5\nLATDEG=3\nLatMin=4\nAtModel=4\nLONGEW=E\nLATNS=S\nTIMZON="
+       "1\n",
+       true, false, Texts{"7", "5", "3", "4", "4", "E", "S", "1", "00", "00"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "AZELO.INI";
+    if (c.file) WriteBytes(path, *c.file);
+    Settings s = Untouched();
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ReadSettingsFile(path, s, prompter), c.read);
+    EXPECT_EQ(TextsOf(s), c.read ? c.texts : TextsOf(Untouched()));
+    EXPECT_EQ(prompter.shown(), c.message ? Shown{kBadData} : Shown{});
+  }
+}
+
+TEST(WriteSettingsFile, WritesTheEightKeysAsHeld) {
+  TempFolder folder;
+  const std::string path = folder / "azelo/AZELO.INI";
+  Settings s;
+  s.LongitudeDegreesText = "  7";
+  s.LongitudeMinutesText = " 5";
+  s.TimeZoneText = " -7";
+  s.AtmosphereText = "4";
+  s.LatitudeHemisphere = "S";
+  ASSERT_TRUE(WriteSettingsFile(path, s));
+  EXPECT_EQ(ReadBytes(path),
+            "[azelo]\nlongdeg=  7\nlongmin= 5\nlatdeg=32\nlatmin=19\natmodel=4\n"
+            "longew=W\nlatns=S\ntimzon= -7\n");
+
+  // Read back, the texts name the same position.
+  Settings back = Untouched();
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(ReadSettingsFile(path, back, prompter));
+  ApplySettingsText(back);
+  EXPECT_EQ(back.LongitudeDegreesText, "  7");
+  EXPECT_EQ(back.LongitudeMinutesText, " 5");
+  EXPECT_EQ(back.TimeZoneText, " -7");
+  EXPECT_EQ(back.LatitudeHemisphere, "S");
+  EXPECT_EQ(back.AtmosphereModel, 4);
+}
+
+TEST(WriteSettingsFile, ReplacesTheOldValuesAndKeepsTheRest) {
+  TempFolder folder;
+  const std::string path = folder / "AZELO.INI";
+  WriteBytes(path, "[azelo]\r\nLongdeg=7\r\nLatdeg=3\r\nextra=1\r\n\r\n[printer]\r\nport=lpt1\r\n");
+  Settings s;
+  ASSERT_TRUE(WriteSettingsFile(path, s));
+  EXPECT_EQ(ReadBytes(path),
+            "[azelo]\r\nLongdeg=106\r\nLatdeg=32\r\nextra=1\r\nlongmin=47\r\nlatmin=19\r\n"
+            "atmodel=2\r\nlongew=W\r\nlatns=N\r\ntimzon=-7\r\n\r\n[printer]\r\nport=lpt1\r\n");
+}
+
+TEST(WriteSettingsFile, AFailedWriteLeavesTheOldFileWhole) {
+  TempFolder folder;
+  const std::string path = folder / "AZELO.INI";
+  const std::string before = "[azelo]\nlongdeg=7\nlatns=N\n";
+  WriteBytes(path, before);
+  Settings s;
+  s.LatitudeHemisphere = "\n";  // cannot be stored as one line
+  EXPECT_FALSE(WriteSettingsFile(path, s));
+  EXPECT_EQ(ReadBytes(path), before);
+
+  // A folder that cannot be made.
+  EXPECT_FALSE(WriteSettingsFile(folder / "AZELO.INI/AZELO.INI", Settings{}));
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+class EnvironmentGuard {
+ public:
+  explicit EnvironmentGuard(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~EnvironmentGuard() {
+    if (saved_) {
+      ::setenv(name_, saved_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  void set(const char* value) {
+    if (value) {
+      ::setenv(name_, value, 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(DefaultSettingsFilePath, FollowsTheConfigFolder) {
+  struct Case {
+    const char* config;  // nullptr: unset
+    const char* path;
+  };
+  const Case kCases[] = {
+      {"/cfg", "/cfg/azelo/AZELO.INI"},
+      {nullptr, "/home/someone/.config/azelo/AZELO.INI"},
+      {"", "/home/someone/.config/azelo/AZELO.INI"},
+      {"relative/cfg", "/home/someone/.config/azelo/AZELO.INI"},
+  };
+  EnvironmentGuard home("HOME");
+  EnvironmentGuard config("XDG_CONFIG_HOME");
+  home.set("/home/someone");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.config ? c.config : "(unset)");
+    config.set(c.config);
+    EXPECT_EQ(DefaultSettingsFilePath(), c.path);
+  }
+}
+
+class CurrentFolderGuard {
+ public:
+  explicit CurrentFolderGuard(const fs::path& folder) : saved_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~CurrentFolderGuard() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+TEST(ResolveDataFilePath, PrefersTheCurrentFolder) {
+  TempFolder folder;
+  const fs::path work = fs::canonical(folder.path());
+  CurrentFolderGuard here(work);
+
+  EXPECT_EQ(ResolveDataFilePath("/usr/share/azelo"), "/usr/share/azelo/AZELO.DTA");
+
+  fs::create_directory(work / "AZELO.DTA");
+  EXPECT_EQ(ResolveDataFilePath("/usr/share/azelo"), "/usr/share/azelo/AZELO.DTA");
+  fs::remove(work / "AZELO.DTA");
+
+  WriteBytes("AZELO.DTA", "damaged");  // damage is no reason to look elsewhere
+  EXPECT_EQ(ResolveDataFilePath("/usr/share/azelo"), (work / "AZELO.DTA").string());
+}
+
+}  // namespace
+}  // namespace azelo
