@@ -1,0 +1,17 @@
+#include "worksheet/reset.hpp"
+
+namespace azelo {
+
+void ResetWorksheet(AppState& state) {
+  state.lines.clear();
+  state.LineCount = 0;
+  state.BlockRow = 0;
+  state.DataChanged = false;
+  state.Untitled = true;
+  state.settings.PositionEdited = false;
+  state.settings.SunriseStale = true;
+  state.GraphWindowOpen = false;
+  state.RunComplete = false;
+}
+
+}  // namespace azelo

@@ -1,0 +1,312 @@
+#include "worksheet/worksheet_window.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/menu_builder.hpp"
+#include "resources/commands.hpp"
+#include "support/scripted_prompter.hpp"
+
+namespace azelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ForwardingPrompter;
+using testing::ScriptedPrompter;
+using testing::Shown;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+// Answers the "File Save As" dialog from a script; nullopt cancels it.
+class ScriptedChooser : public FileChooser {
+ public:
+  explicit ScriptedChooser(std::deque<std::optional<std::string>>& script) : script_(script) {}
+  std::optional<std::string> chooseSaveFile() override {
+    if (script_.empty()) return std::nullopt;
+    auto next = script_.front();
+    script_.pop_front();
+    return next;
+  }
+
+ private:
+  std::deque<std::optional<std::string>>& script_;
+};
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (QAction* a : actions) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return texts;
+}
+
+TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
+  QMenuBar bar;
+  std::vector<int> dispatched;
+  const MenuResource* menu = FindMenuResource("azelo");
+  ASSERT_NE(menu, nullptr);
+  BuildMenuBar(bar, *menu, [&](int id) { dispatched.push_back(id); });
+
+  EXPECT_EQ(Texts(bar.actions()),
+            (QStringList{"&File", "&Control Data", "&Run", "Su&nrise", "R&eset", "&Graph", "&Help"}));
+  struct Popup {
+    int position;
+    QStringList texts;
+  };
+  const Popup kPopups[] = {
+      {0, {"&New", "Save&As", "-", "&Print", "-", "E&xit"}},
+      {1, {"&Observer Position Data...", "&Time of Day Data", "&Atmospheric model"}},
+      {5, {"&Az and Elev vs time", "&Intensities vs time"}},
+      {6,
+       {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
+        "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo..."}},
+  };
+  for (const Popup& p : kPopups) {
+    SCOPED_TRACE(p.position);
+    QMenu* popup = PopupAt(bar, p.position);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Texts(popup->actions()), p.texts);
+  }
+  QMenu* atmosphere = PopupAt(*PopupAt(bar, kControlDataMenuPosition), kAtmosphereMenuPosition);
+  ASSERT_NE(atmosphere, nullptr);
+  EXPECT_EQ(Texts(atmosphere->actions()),
+            (QStringList{"&Tropical", "Midlatitude &summer", "Midlatitude &winter",
+                         "Subarctic s&ummer", "Subarctic wi&nter"}));
+
+  // Every item reaches the dispatcher with its command number, in menu order.
+  std::function<void(const QList<QAction*>&)> triggerAll = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      if (a->menu()) {
+        triggerAll(a->menu()->actions());
+      } else if (!a->isSeparator()) {
+        a->trigger();
+      }
+    }
+  };
+  triggerAll(bar.actions());
+  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 106, 105, 201, 202, 271, 272, 273, 274, 275,
+                                          401, 610, 701, 903, 904, 501, 502, 507, 503, 506, 505,
+                                          509, 508, 504}));
+  // Choosing an item does not set a check mark by itself.
+  EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
+}
+
+class WorksheetWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("azelo-window-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "share");
+    // A radiance table with the same values at every zenith angle and in every
+    // block: daytime rows then show 100, 10.0 and 0.500.
+    std::string table;
+    for (int i = 0; i < 70; ++i) table += "0.01 0.001 0.00005\r\n";
+    WriteFile(dir_ / "share" / "AZELO.DTA", table);
+    paths_ = {(dir_ / "config" / "AZELO.INI").string(), (dir_ / "share").string()};
+  }
+  void TearDown() override {
+    window_.reset();
+    fs::remove_all(dir_);
+  }
+
+  WorksheetWindow& startWindow() {
+    WorksheetWindowOptions options;
+    options.prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
+      return std::make_unique<ForwardingPrompter>(prompter_);
+    };
+    options.fileChoosers = [this](QWidget*) -> std::unique_ptr<FileChooser> {
+      return std::make_unique<ScriptedChooser>(files_);
+    };
+    options.settingsFile = paths_.settingsFile;
+    window_ = std::make_unique<WorksheetWindow>(state_, std::move(options));
+    window_->show();
+    window_->start(paths_);
+    return *window_;
+  }
+
+  QMenu& atmosphereMenu() {
+    return *PopupAt(*PopupAt(*window_->menuBar(), kControlDataMenuPosition),
+                    kAtmosphereMenuPosition);
+  }
+  std::vector<bool> checks() {
+    std::vector<bool> marks;
+    for (QAction* a : atmosphereMenu().actions()) marks.push_back(a->isChecked());
+    return marks;
+  }
+
+  fs::path dir_;
+  StartupPaths paths_;
+  AppState state_;
+  ScriptedPrompter prompter_;
+  std::deque<std::optional<std::string>> files_;
+  std::unique_ptr<WorksheetWindow> window_;
+};
+
+TEST_F(WorksheetWindowTest, OpensScaledFromTheLayoutScreenWithItsTitle) {
+  WorksheetWindow& w = startWindow();
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(w.windowTitle(), "Azelo 1.32");
+  EXPECT_EQ(w.initialFrameGeometry(),
+            QRect(static_cast<int>(50 * screen.width() / 640.0),
+                  static_cast<int>(50 * screen.height() / 480.0),
+                  static_cast<int>(490 * screen.width() / 640.0),
+                  static_cast<int>(400 * screen.height() / 480.0)));
+  EXPECT_EQ(w.frameGeometry().size(), w.initialFrameGeometry().size());
+  EXPECT_GT(w.fontMetrics().lineHeight, 0);
+  EXPECT_GT(w.fontMetrics().columnUnit, 0);
+}
+
+TEST_F(WorksheetWindowTest, StartupChecksTheModelAndTheFirstTickEndsTheDisplay) {
+  WorksheetWindow& w = startWindow();
+  EXPECT_EQ(prompter_.shown(), Shown{});
+  EXPECT_EQ(checks(), (std::vector<bool>{false, true, false, false, false}));
+  EXPECT_FALSE(w.view().showsWorksheet());
+  EXPECT_TRUE(w.startupTimerActive());
+  QTRY_VERIFY_WITH_TIMEOUT(!w.startupTimerActive(), 5000);
+  EXPECT_TRUE(w.view().showsWorksheet());
+  EXPECT_EQ(state_.LineCount, 0);
+  EXPECT_TRUE(state_.settings.SunriseStale);
+}
+
+TEST_F(WorksheetWindowTest, StartupReadsTheModelFromTheSettingsFile) {
+  fs::create_directories(dir_ / "config");
+  WriteFile(paths_.settingsFile,
+            "[azelo]\r\nlongdeg=106\r\nlongmin=47\r\nlatdeg=32\r\nlatmin=19\r\natmodel=4\r\n"
+            "longew=W\r\nlatns=N\r\ntimzon= -7\r\n");
+  startWindow();
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, true, false}));
+  EXPECT_EQ(state_.settings.AtmosphereName, " SASum.");
+}
+
+TEST_F(WorksheetWindowTest, MissingDataFileWarnsAndLocksTheAtmosphereMenu) {
+  fs::remove(dir_ / "share" / "AZELO.DTA");
+  startWindow();
+  EXPECT_EQ(prompter_.shown(),
+            (Shown{{"AZELO.DTA file not found or damaged! All flux values will be set to zero.",
+                    "* AZELO DATA PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation}}));
+  EXPECT_EQ(checks(), std::vector<bool>(5, false));
+  atmosphereMenu().actions()[4]->trigger();
+  EXPECT_EQ(checks(), std::vector<bool>(5, false));
+  EXPECT_EQ(state_.settings.AtmosphereModel, 0);
+}
+
+TEST_F(WorksheetWindowTest, ChoosingAnAtmosphereMovesTheCheckMark) {
+  startWindow();
+  atmosphereMenu().actions()[4]->trigger();
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false, true}));
+  atmosphereMenu().actions()[4]->trigger();  // the same model again keeps its mark
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(state_.settings.AtmosphereName, ", SA Winter");
+}
+
+TEST_F(WorksheetWindowTest, RunEndsTheStartupDisplayAndScrollsToTheEnd) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kRun);
+  EXPECT_FALSE(w.startupTimerActive());
+  EXPECT_TRUE(w.view().showsWorksheet());
+  EXPECT_EQ(state_.LineCount, 19);
+  EXPECT_TRUE(state_.RunComplete);
+  EXPECT_TRUE(state_.DataChanged);
+  const int page = w.view().scroller().pageHeight();
+  EXPECT_EQ(w.view().scroller().y(), std::max(0, 19 - page - 1));
+
+  QTest::keyClick(&w.view(), Qt::Key_Home);
+  EXPECT_EQ(w.view().scroller().y(), 0);
+  QTest::keyClick(&w.view(), Qt::Key_End);
+  EXPECT_EQ(w.view().scroller().y(), std::max(0, 19 - page - 2));
+
+  // The worksheet is painted: the view holds dark text pixels now.
+  const QImage image = w.view().viewport()->grab().toImage();
+  bool text = false;
+  for (int y = 0; y < image.height() && !text; ++y) {
+    for (int x = 0; x < image.width() && !text; ++x) text = qGray(image.pixel(x, y)) < 100;
+  }
+  EXPECT_TRUE(text);
+}
+
+TEST_F(WorksheetWindowTest, RunThenSaveAsWritesTheWorksheet) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kRun);
+  const fs::path saved = dir_ / "results.txt";
+  files_.push_back(saved.string());
+  w.command(cmd::kSaveAs);
+  EXPECT_FALSE(state_.DataChanged);
+
+  const std::string bytes = ReadFile(saved);
+  std::vector<std::string> lines;
+  std::size_t start = bytes.find("\n\r\n") + 3;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), 19u);
+  const char* const kExpected[] = {
+      "           Local Global  Solar  Solar  Visible   UV-A    UV-B  Observ.",
+      "            time   time  Azim.  Elev.  Intens. Intens. Intens. Params.",
+      "                                                                      ",
+      "             600   1300     69     11      100    10.0   0.500  21 Jun",
+      "             700   1400     76     23      100    10.0   0.500  32.3 N",
+      "             800   1500     82     35      100    10.0   0.500 106.8 W",
+      "             900   1600     90     48      100    10.0   0.500  MLSum.",
+  };
+  for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lines[i], kExpected[i]);
+  }
+  // Noon: the reference position 167.08 / 80.91; 20:00: the sun has set.
+  EXPECT_EQ(lines[9], "            1200   1900    167     81      100    10.0   0.500        ");
+  EXPECT_EQ(lines[17], "            2000    300    305     -9        0     0.0   0.000        ");
+  EXPECT_EQ(lines[18], std::string(70, ' '));
+}
+
+TEST_F(WorksheetWindowTest, ClosingWithUnsavedResultsAsksFirst) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kRun);
+  prompter_.clear();
+  prompter_.answer(Answer::Cancel);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(prompter_.shown(), (Shown{{"Do you want to save?", "Data have changed!",
+                                       Buttons::YesNoCancel, Icon::Question}}));
+  prompter_.answer(Answer::No);
+  w.command(cmd::kExit);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WorksheetWindowTest, ResetEmptiesTheWorksheetWithoutAsking) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kRun);
+  prompter_.clear();
+  w.command(cmd::kReset);
+  EXPECT_EQ(state_.LineCount, 0);
+  EXPECT_TRUE(state_.lines.empty());
+  EXPECT_FALSE(state_.DataChanged);
+  EXPECT_EQ(w.view().scroller().y(), 0);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(prompter_.shown(), Shown{});
+}
+
+}  // namespace
+}  // namespace azelo
