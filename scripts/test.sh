@@ -13,3 +13,6 @@ ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 if [[ -x build-test/bin/azelo_bench ]]; then
   build-test/bin/azelo_bench --benchmark_min_time=0.01
 fi
+if [[ -x build-test/bin/azelo_startup_probe ]]; then
+  build-test/bin/azelo_startup_probe
+fi

@@ -1,10 +1,23 @@
 #pragma once
 
 #include <deque>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "common/prompter.hpp"
+
+namespace azelo {
+
+// Lets a failed comparison of messages print them readably.
+inline void PrintTo(const Message& m, std::ostream* os) {
+  static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
+  static const char* const kIcons[] = {"None", "Exclamation", "Question"};
+  *os << "{\"" << m.text << "\", \"" << m.caption << "\", "
+      << kButtons[static_cast<int>(m.buttons)] << ", " << kIcons[static_cast<int>(m.icon)] << "}";
+}
+
+}  // namespace azelo
 
 namespace azelo::testing {
 
