@@ -105,7 +105,7 @@ void ComputeRunTable(AppState& state, Prompter& window) {
     window.ask(kMovedEast);
     s.Longitude = kPositionGuardDeg;
   }
-  if (std::abs(s.Latitude) <= kPositionGuardDeg) {
+  if (std::abs(s.Latitude) < kPositionGuardDeg) {
     s.Latitude = kPositionGuardDeg;
     window.ask(kMovedNorth);
   }

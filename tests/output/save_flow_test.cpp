@@ -1,0 +1,264 @@
+#include "output/save_flow.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "output/save_worksheet.hpp"
+#include "support/scripted_prompter.hpp"
+#include "worksheet/run_table.hpp"
+
+namespace azelo {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::Shown;
+
+// Answers the file dialog from a script: a file name in the test's directory, or
+// nullopt for Cancel. Counts how often the dialog was shown.
+class ScriptedChooser : public FileChooser {
+ public:
+  ScriptedChooser(std::string dir, std::deque<std::optional<std::string>> names)
+      : dir_(std::move(dir)), names_(std::move(names)) {}
+  std::optional<std::string> chooseSaveFile() override {
+    ++calls;
+    if (names_.empty()) {
+      ADD_FAILURE() << "file dialog shown once too often";
+      return std::nullopt;
+    }
+    std::optional<std::string> name = names_.front();
+    names_.pop_front();
+    if (!name) return std::nullopt;
+    return dir_ + "/" + *name;
+  }
+  int calls = 0;
+
+ private:
+  std::string dir_;
+  std::deque<std::optional<std::string>> names_;
+};
+
+const Message kSaveQuestion{"Do you want to save?", "Data have changed!", Buttons::YesNoCancel,
+                            Icon::Question};
+
+class SaveFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "azelo-flow-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    AddHeader(state_);
+    state_.DataChanged = true;
+    std::ofstream(path("old.txt"), std::ios::binary) << "old contents";
+  }
+  void TearDown() override {
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string contents(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+  Message overwriteQuestion(const std::string& name) const {
+    return {"Destroy file: " + path(name) + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
+            Icon::Question};
+  }
+  // The entries of the directory, to see that nothing half-written stays behind.
+  std::size_t entryCount() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_),
+                                                  std::filesystem::directory_iterator{}));
+  }
+
+  std::string dir_;
+  AppState state_;
+};
+
+TEST_F(SaveFlow, ConfirmOverwriteAsksOnlyForAnExistingFile) {
+  ScriptedPrompter window({Answer::No});
+  Answer last = Answer::Yes;
+  EXPECT_TRUE(ConfirmOverwrite(path("new.txt"), window, last));
+  EXPECT_TRUE(window.shown().empty());
+  EXPECT_FALSE(ConfirmOverwrite(path("old.txt"), window, last));
+  EXPECT_EQ(last, Answer::No);
+  EXPECT_EQ(window.shown(), Shown{overwriteQuestion("old.txt")});
+}
+
+TEST_F(SaveFlow, SaveAs) {
+  const std::string saved = WorksheetFileText(state_.lines);
+  struct Case {
+    const char* name;
+    std::deque<std::optional<std::string>> choices;
+    std::deque<Answer> answers;
+    int dialogs;
+    bool dataChangedAfter;
+    std::string oldContents;  // of old.txt afterwards
+    bool newWritten;          // new.txt holds the worksheet
+  };
+  const Case kCases[] = {
+      {"a new file is written without a question", {"new.txt"}, {}, 1, false, "old contents", true},
+      {"overwrite Yes replaces the file", {"old.txt"}, {Answer::Yes}, 1, false, saved, false},
+      {"overwrite No shows the dialog again",
+       {"old.txt", "new.txt"},
+       {Answer::No},
+       2,
+       false,
+       "old contents",
+       true},
+      {"overwrite Cancel ends", {"old.txt"}, {Answer::Cancel}, 1, true, "old contents", false},
+      {"cancelling the dialog writes nothing", {std::nullopt}, {}, 1, true, "old contents", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path("old.txt"), std::ios::binary) << "old contents";
+    std::filesystem::remove(path("new.txt"));
+    state_.DataChanged = true;
+    ScriptedChooser chooser(dir_, c.choices);
+    ScriptedPrompter window(c.answers);
+    SaveWorksheetAs(state_, chooser, window);
+    EXPECT_EQ(chooser.calls, c.dialogs);
+    EXPECT_EQ(state_.DataChanged, c.dataChangedAfter);
+    EXPECT_EQ(contents("old.txt"), c.oldContents);
+    EXPECT_EQ(exists("new.txt"), c.newWritten);
+    if (c.newWritten) {
+      EXPECT_EQ(contents("new.txt"), saved);
+    }
+    for (const Message& m : window.shown()) EXPECT_EQ(m, overwriteQuestion("old.txt"));
+  }
+}
+
+TEST_F(SaveFlow, CloseQuery) {
+  struct Case {
+    const char* name;
+    bool dataChanged;
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> choices;
+    bool mayClose;
+    int questions, dialogs;
+    bool dataChangedAfter;
+    bool newWritten;
+  };
+  const Case kCases[] = {
+      {"nothing unsaved: no question", false, {}, {}, true, 0, 0, false, false},
+      {"No closes without saving", true, {Answer::No}, {}, true, 1, 0, true, false},
+      {"Cancel keeps the window", true, {Answer::Cancel}, {}, false, 1, 0, true, false},
+      {"Yes, then cancelling the dialog keeps the window",
+       true,
+       {Answer::Yes},
+       {std::nullopt},
+       false,
+       1,
+       1,
+       true,
+       false},
+      {"Yes and a new file saves and closes",
+       true,
+       {Answer::Yes},
+       {"new.txt"},
+       true,
+       1,
+       1,
+       false,
+       true},
+      {"overwrite No brings the dialog back",
+       true,
+       {Answer::Yes, Answer::No},
+       {"old.txt", "new.txt"},
+       true,
+       2,
+       2,
+       false,
+       true},
+      {"overwrite Cancel brings the dialog back too",
+       true,
+       {Answer::Yes, Answer::Cancel},
+       {"old.txt", std::nullopt},
+       false,
+       2,
+       2,
+       true,
+       false},
+      {"a failed save keeps the window",
+       true,
+       {Answer::Yes},
+       {"missing/new.txt"},
+       false,
+       2,
+       1,
+       true,
+       false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path("new.txt"));
+    state_.DataChanged = c.dataChanged;
+    ScriptedChooser chooser(dir_, c.choices);
+    ScriptedPrompter window(c.answers);
+    EXPECT_EQ(QueryClose(state_, chooser, window), c.mayClose);
+    ASSERT_EQ(static_cast<int>(window.shown().size()), c.questions);
+    if (c.questions > 0) {
+      EXPECT_EQ(window.shown()[0], kSaveQuestion);
+    }
+    EXPECT_EQ(chooser.calls, c.dialogs);
+    EXPECT_EQ(state_.DataChanged, c.dataChangedAfter);
+    EXPECT_EQ(exists("new.txt"), c.newWritten);
+    EXPECT_EQ(contents("old.txt"), "old contents");
+  }
+}
+
+TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
+  std::ofstream(path("plain-file"), std::ios::binary) << "x";
+  // A name of the longest length a directory entry may have: the file exists, but
+  // no temporary file with a longer name can be made beside it.
+  const std::string longName(255, 'w');
+  std::ofstream(path(longName), std::ios::binary) << "old contents";
+  struct Case {
+    const char* name;
+    std::string target;
+    bool asksToOverwrite;
+    bool needsNonRoot;
+  };
+  const Case kCases[] = {
+      {"folder missing", "missing/table.txt", false, false},
+      {"parent is a file", "plain-file/table.txt", false, false},
+      {"no room for the temporary file", longName, true, false},
+      {"read-only folder", "old.txt", true, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // root writes anyway
+    if (c.needsNonRoot)
+      std::filesystem::permissions(
+          dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::size_t entriesBefore = entryCount();
+    state_.DataChanged = true;
+    ScriptedChooser chooser(dir_, {c.target});
+    ScriptedPrompter window;  // Yes to the overwrite question
+    SaveWorksheetAs(state_, chooser, window);
+
+    ASSERT_FALSE(window.shown().empty());
+    const Message& report = window.shown().back();
+    EXPECT_EQ(report.caption, "* OOPS ! *");
+    EXPECT_EQ(report.icon, Icon::Exclamation);
+    EXPECT_EQ(report.buttons, Buttons::Ok);
+    const std::string prefix = "Could not save the worksheet to " + path(c.target) + ":\n";
+    EXPECT_EQ(report.text.substr(0, prefix.size()), prefix);
+    EXPECT_GT(report.text.size(), prefix.size());  // the system's reason
+    EXPECT_EQ(window.shown().size(), c.asksToOverwrite ? 2u : 1u);
+    EXPECT_TRUE(state_.DataChanged);
+    EXPECT_EQ(entryCount(), entriesBefore);
+    if (c.asksToOverwrite) {
+      EXPECT_EQ(contents(c.target), "old contents");
+    }
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+  }
+}
+
+}  // namespace
+}  // namespace azelo
