@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app_state.hpp"
+#include "platform/app_icon.hpp"
 #include "settings/init_settings.hpp"
 #include "settings/settings_file.hpp"
 #include "worksheet/worksheet_window.hpp"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Azelo"));
   QApplication::setApplicationVersion(QStringLiteral("1.32"));
+  QApplication::setWindowIcon(azelo::AzeloIcon());
 
   azelo::AppState state;
   azelo::WorksheetWindowOptions options;

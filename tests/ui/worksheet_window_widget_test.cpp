@@ -67,8 +67,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   ASSERT_NE(menu, nullptr);
   BuildMenuBar(bar, *menu, [&](int id) { dispatched.push_back(id); });
 
-  EXPECT_EQ(Texts(bar.actions()),
-            (QStringList{"&File", "&Control Data", "&Run", "Su&nrise", "R&eset", "&Graph", "&Help"}));
+  EXPECT_EQ(Texts(bar.actions()), (QStringList{"&File", "&Control Data", "&Run", "Su&nrise",
+                                               "R&eset", "&Graph", "&Help"}));
   struct Popup {
     int position;
     QStringList texts;
@@ -104,9 +104,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
     }
   };
   triggerAll(bar.actions());
-  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 106, 105, 201, 202, 271, 272, 273, 274, 275,
-                                          401, 610, 701, 903, 904, 501, 502, 507, 503, 506, 505,
-                                          509, 508, 504}));
+  EXPECT_EQ(dispatched,
+            (std::vector<int>{101, 104, 106, 105, 201, 202, 271, 272, 273, 274, 275, 401, 610,
+                              701, 903, 904, 501, 502, 507, 503, 506, 505, 509, 508, 504}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
@@ -168,11 +168,10 @@ TEST_F(WorksheetWindowTest, OpensScaledFromTheLayoutScreenWithItsTitle) {
   WorksheetWindow& w = startWindow();
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   EXPECT_EQ(w.windowTitle(), "Azelo 1.32");
-  EXPECT_EQ(w.initialFrameGeometry(),
-            QRect(static_cast<int>(50 * screen.width() / 640.0),
-                  static_cast<int>(50 * screen.height() / 480.0),
-                  static_cast<int>(490 * screen.width() / 640.0),
-                  static_cast<int>(400 * screen.height() / 480.0)));
+  EXPECT_EQ(w.initialFrameGeometry(), QRect(static_cast<int>(50 * screen.width() / 640.0),
+                                            static_cast<int>(50 * screen.height() / 480.0),
+                                            static_cast<int>(490 * screen.width() / 640.0),
+                                            static_cast<int>(400 * screen.height() / 480.0)));
   EXPECT_EQ(w.frameGeometry().size(), w.initialFrameGeometry().size());
   EXPECT_GT(w.fontMetrics().lineHeight, 0);
   EXPECT_GT(w.fontMetrics().columnUnit, 0);
