@@ -279,6 +279,50 @@ TEST_F(WorksheetWindowTest, RunThenSaveAsWritesTheWorksheet) {
   EXPECT_EQ(lines[18], std::string(70, ' '));
 }
 
+// The dark pixel columns of rows y0..y1 of an image: the leftmost and rightmost,
+// or -1 when the band is blank.
+std::pair<int, int> InkColumns(const QImage& image, int y0, int y1) {
+  int left = -1, right = -1;
+  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (left < 0 || x < left) left = x;
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+TEST_F(WorksheetWindowTest, FieldsEndAtTheirColumnsTrailingBlanksIncluded) {
+  WorksheetWindow& w = startWindow();
+  state_.SplashTicks = state_.SplashLimit + 1;  // past the start-up display
+  const int unit = w.fontMetrics().columnUnit;
+  const int lineHeight = w.fontMetrics().lineHeight;
+  const QFontMetrics fm(w.view().font());
+  for (std::size_t k = 0; k < kFieldCount; ++k) {
+    SCOPED_TRACE(k);
+    state_.lines.clear();
+    WorksheetFields fields = kBlankLine;
+    fields[k] = "      8";
+    state_.lines.AddLine(2, fields);
+    const QImage image = w.view().viewport()->grab().toImage();
+    EXPECT_EQ(InkColumns(image, 0, lineHeight).first, -1);  // line 1 is empty
+    const auto [left, right] = InkColumns(image, lineHeight, 2 * lineHeight);
+    const int end = unit * kFieldRightEnds[k];
+    EXPECT_LT(right, end);
+    EXPECT_GE(left, end - fm.horizontalAdvance('8') - 1);
+  }
+  // A trailing blank keeps its room: the text ends one blank short of the column.
+  state_.lines.clear();
+  WorksheetFields fields = kBlankLine;
+  fields[5] = "  UV-A ";
+  state_.lines.AddLine(1, fields);
+  const QImage image = w.view().viewport()->grab().toImage();
+  EXPECT_LE(InkColumns(image, 0, lineHeight).second,
+            unit * kFieldRightEnds[5] - fm.horizontalAdvance(' '));
+}
+
 TEST_F(WorksheetWindowTest, ClosingWithUnsavedResultsAsksFirst) {
   WorksheetWindow& w = startWindow();
   w.command(cmd::kRun);
