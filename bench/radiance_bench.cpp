@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "radiance/radiance_eval.hpp"
 #include "radiance/radiance_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -36,21 +33,19 @@ BENCHMARK(BM_EvaluateRadiance);
 // One load of a complete 70-line file, reading all five blocks as the start-up
 // check does.
 void BM_LoadRadianceTables(benchmark::State& state) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("azelo-radiance-bench-" + std::to_string(::getpid()));
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (int n = 1; n <= 70; ++n) {
-      for (double v : {1.25e-2 / n, 3.5e-3 / n, 1e-5 * n}) out << realText(v) << "  ";
-      out << "\r\n";
-    }
+  const azelo::testing::TempFolder folder;
+  const std::string path = folder / "AZELO.DTA";
+  std::string text;
+  for (int n = 1; n <= 70; ++n) {
+    for (double v : {1.25e-2 / n, 3.5e-3 / n, 1e-5 * n}) text += realText(v) + "  ";
+    text += "\r\n";
   }
+  azelo::testing::WriteBytes(path, text);
   RadianceTables tables{};
   for (auto _ : state) {
-    if (!azelo::LoadRadianceTables(path.string(), 5, tables)) state.SkipWithError("load failed");
+    if (!azelo::LoadRadianceTables(path, 5, tables)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(tables);
   }
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadRadianceTables);
 

@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app_state.hpp"
 #include "common/prompter.hpp"
-#include "radiance/radiance_eval.hpp"
+#include "support/radiance_fixture.hpp"
+#include "support/temp_folder.hpp"
 #include "worksheet/reset.hpp"
 #include "worksheet/run_table.hpp"
 
@@ -20,43 +17,22 @@ class SilentPrompter : public Prompter {
   Answer ask(const Message&) override { return Answer::Ok; }
 };
 
-// A complete data file of five blocks in a temporary directory, made once and
-// removed at exit.
-class BenchDataFile {
- public:
-  BenchDataFile() {
-    std::string dir = (std::filesystem::temp_directory_path() / "azelo-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return;
-    dir_ = dir;
-    std::string text;
-    char buffer[32];
-    auto number = [&](double x) {
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
-      return std::string(buffer, end);
-    };
-    for (int k = 1; k <= 5; ++k) {
-      for (double z : ZenithNodes) {
-        text += number(0.05 * k * (95 - z) / 95) + " " + number(0.004 * (95 - z) / 95) + " " +
-                number(0.00002 * (95 - z) / 95) + "\r\n";
-      }
-    }
-    path_ = (dir_ / "AZELO.DTA").string();
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~BenchDataFile() {
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
-
+// A complete data file of five blocks in a temporary folder, made once and
+// removed at exit. Every band falls linearly from the zenith to 95 degrees.
 const std::string& DataFile() {
-  static const BenchDataFile file;
-  return file.path();
+  static const testing::TempFolder folder;
+  static const std::string path = [] {
+    const std::string file = folder / "AZELO.DTA";
+    testing::WriteBytes(file, testing::RadianceDataText([](const testing::RadianceLine& line) {
+                          const int k = line.block;
+                          const double z = line.zenithDeg;
+                          return testing::RadianceLineValues{0.05 * k * (95 - z) / 95,
+                                                             0.004 * (95 - z) / 95,
+                                                             0.00002 * (95 - z) / 95};
+                        }));
+    return file;
+  }();
+  return path;
 }
 
 // 0 to 25 hours at 15 minutes: 101 rows, the most the time dialog allows.

@@ -34,6 +34,12 @@ inline constexpr int kSunrise = 610;
 inline constexpr int kReset = 701;
 
 inline constexpr int kGraphDraw = 901;
+// The graph window's own menu.
+inline constexpr int kGraphPrint = 902;
+inline constexpr int kGraphScaleFactors = 911;
+inline constexpr int kGraphPosition = 912;
+inline constexpr int kHelpScaleFactors = 913;
+inline constexpr int kHelpPrintPositioning = 914;
 inline constexpr int kGraphElevationAzimuth = 903;
 inline constexpr int kGraphIntensities = 904;
 

@@ -101,8 +101,12 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (const DialogTemplate& t : kTemplates) {
-    if (SameName(t.name, name)) return &t;
+  for (std::span<const DialogTemplate> table :
+       {std::span<const DialogTemplate>(kTemplates), GraphDialogTemplates(),
+        HelpDialogTemplates()}) {
+    for (const DialogTemplate& t : table) {
+      if (SameName(t.name, name)) return &t;
+    }
   }
   return nullptr;
 }

@@ -44,6 +44,13 @@ struct DialogTemplate {
 };
 
 // A dialog template by name, matched without regard to case; nullptr when unknown.
+// Looks in the settings and sunrise dialogs, the graph dialogs and the help dialogs.
 const DialogTemplate* FindDialogTemplate(std::string_view name);
+
+// The templates of the graph window's dialogs (print scale and print origin).
+std::span<const DialogTemplate> GraphDialogTemplates();
+
+// The templates of the help dialogs and the About box.
+std::span<const DialogTemplate> HelpDialogTemplates();
 
 }  // namespace azelo

@@ -58,8 +58,22 @@ constexpr std::array kAzeloBar = {
     Popup("&Help", kHelpMenu),
 };
 
+constexpr std::array kGraphHelpMenu = {
+    Item("&Scale factors", cmd::kHelpScaleFactors),
+    Item("Print p&ositioning", cmd::kHelpPrintPositioning),
+};
+
+// The graph window's own menu bar.
+constexpr std::array kGraphBar = {
+    Item("&Print", cmd::kGraphPrint),
+    Item("&Scale-factors", cmd::kGraphScaleFactors),
+    Item("P&osition", cmd::kGraphPosition),
+    Popup("&Help", kGraphHelpMenu),
+};
+
 constexpr std::array kMenuResources = {
     MenuResource{"AZELO", kAzeloBar},
+    MenuResource{"GRAPH", kGraphBar},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,44 +1,29 @@
 #include "common/atomic_file.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("azelo-atomic-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir_;
+  testing::TempFolder folder_;
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNoTemporary) {
   const fs::path target = dir_ / "out.txt";
   ASSERT_TRUE(WriteFileAtomically(target.string(), "old contents\r\n"));
   ASSERT_TRUE(WriteFileAtomically(target.string(), std::string("new\0bytes", 9)));
-  EXPECT_EQ(Read(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(ReadBytes(target), std::string("new\0bytes", 9));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
@@ -50,7 +35,7 @@ TEST_F(AtomicFileTest, FailureLeavesTheOldFileAndGivesTheReason) {
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(target.string(), "lost", &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(Read(target), "kept");
+  EXPECT_EQ(ReadBytes(target), "kept");
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsAFailure) {

@@ -1,15 +1,14 @@
 #include "output/save_flow.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 
 #include "output/save_worksheet.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
 #include "worksheet/run_table.hpp"
 
 namespace azelo {
@@ -17,6 +16,7 @@ namespace {
 
 using testing::ScriptedPrompter;
 using testing::Shown;
+using testing::WriteBytes;
 
 // Answers the file dialog from a script: a file name in the test's directory, or
 // nullopt for Cancel. Counts how often the dialog was shown.
@@ -48,23 +48,13 @@ const Message kSaveQuestion{"Do you want to save?", "Data have changed!", Button
 class SaveFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "azelo-flow-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     AddHeader(state_);
     state_.DataChanged = true;
-    std::ofstream(path("old.txt"), std::ios::binary) << "old contents";
-  }
-  void TearDown() override {
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(dir_);
+    WriteBytes(path("old.txt"), "old contents");
   }
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string contents(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  }
+  std::string contents(const std::string& name) const { return testing::ReadBytes(path(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
   Message overwriteQuestion(const std::string& name) const {
     return {"Destroy file: " + path(name) + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
@@ -76,7 +66,8 @@ class SaveFlow : public ::testing::Test {
                                                   std::filesystem::directory_iterator{}));
   }
 
-  std::string dir_;
+  testing::TempFolder folder_;
+  const std::string dir_ = folder_.path().string();
   AppState state_;
 };
 
@@ -116,7 +107,7 @@ TEST_F(SaveFlow, SaveAs) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    std::ofstream(path("old.txt"), std::ios::binary) << "old contents";
+    WriteBytes(path("old.txt"), "old contents");
     std::filesystem::remove(path("new.txt"));
     state_.DataChanged = true;
     ScriptedChooser chooser(dir_, c.choices);
@@ -213,11 +204,11 @@ TEST_F(SaveFlow, CloseQuery) {
 }
 
 TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
-  std::ofstream(path("plain-file"), std::ios::binary) << "x";
+  WriteBytes(path("plain-file"), "x");
   // A name of the longest length a directory entry may have: the file exists, but
   // no temporary file with a longer name can be made beside it.
   const std::string longName(255, 'w');
-  std::ofstream(path(longName), std::ios::binary) << "old contents";
+  WriteBytes(path(longName), "old contents");
   struct Case {
     const char* name;
     std::string target;

@@ -1,12 +1,10 @@
 #include "output/save_worksheet.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "support/temp_folder.hpp"
 #include "worksheet/run_table.hpp"
 
 namespace azelo {
@@ -42,8 +40,8 @@ TEST(SavedWorksheetText, ShortFieldsAreNotPadded) {
 }
 
 TEST(SaveWorksheet, WritesTheTextAndClearsDataChanged) {
-  std::string dir = (std::filesystem::temp_directory_path() / "azelo-save-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const testing::TempFolder folder;
+  const std::string dir = folder.path().string();
   const std::string path = dir + "/table.txt";
   AppState state;
   AddHeader(state);
@@ -52,15 +50,13 @@ TEST(SaveWorksheet, WritesTheTextAndClearsDataChanged) {
   std::string error;
   ASSERT_TRUE(SaveWorksheet(state, path, &error)) << error;
   EXPECT_FALSE(state.DataChanged);
-  std::ifstream in(path, std::ios::binary);
-  const std::string written((std::istreambuf_iterator<char>(in)), {});
+  const std::string written = testing::ReadBytes(path);
   EXPECT_EQ(written, WorksheetFileText(state.lines));
 
   state.DataChanged = true;
   EXPECT_FALSE(SaveWorksheet(state, dir + "/no such folder/table.txt", &error));
   EXPECT_TRUE(state.DataChanged);
   EXPECT_FALSE(error.empty());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
@@ -48,21 +46,14 @@ RadianceTables filledWith(double v) {
 
 class RadianceFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("azelo-radiance-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& bytes) {
-    const fs::path path = dir_ / "AZELO.DTA";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    return path.string();
+    const std::string path = folder_ / "AZELO.DTA";
+    testing::WriteBytes(path, bytes);
+    return path;
   }
 
-  fs::path dir_;
+  testing::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(RadianceFileTest, FullFileLeavesTheBlockOfTheModel) {

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -16,16 +14,17 @@
 #include <vector>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/number_text.hpp"
 #include "radiance/radiance_file.hpp"
 #include "radiance/radiance_tables.hpp"
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
 
 const std::string kShippedTable = AZELO_SOURCE_DIR "/data/AZELO.DTA";
 const std::string kGenerator = AZELO_RADIANCE_GENERATOR;
@@ -40,11 +39,6 @@ enum Model {
   kSubarcticSummer,
   kSubarcticWinter
 };
-
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
@@ -91,25 +85,21 @@ class GeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kGenerator)) << "build the make_radiance_table target first";
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("azelo-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  fs::path dir_;
+  testing::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(GeneratorTest, RegeneratingGivesTheShippedBytes) {
-  const std::string shipped = readBytes(kShippedTable);
+  const std::string shipped = ReadBytes(kShippedTable);
   ASSERT_FALSE(shipped.empty());
 
   const fs::path out = dir_ / "AZELO.DTA";
   ASSERT_EQ(std::system((shellQuoted(kGenerator) + " " + shellQuoted(out.string())).c_str()), 0);
   {
     SCOPED_TRACE("written to a file");
-    expectSameTable(readBytes(out.string()), shipped);
+    expectSameTable(ReadBytes(out.string()), shipped);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
       << "no temporary file may be left beside the table";
@@ -134,7 +124,7 @@ TEST_F(GeneratorTest, UnwritableTargetFailsAndLeavesNothing) {
 }
 
 TEST(ShippedTableForm, SeventyCrLfLinesOfThreeNumbers) {
-  const auto lines = crLfLines(readBytes(kShippedTable));
+  const auto lines = crLfLines(ReadBytes(kShippedTable));
   ASSERT_TRUE(lines) << "every line must end with CR LF";
   ASSERT_EQ(lines->size(), static_cast<std::size_t>(kLineCount));
   for (std::size_t n = 0; n < lines->size(); ++n) {
@@ -157,7 +147,7 @@ std::vector<RadianceTables> loadAllModels() {
 }
 
 TEST(ShippedTableForm, ReaderGetsEveryLineOfEveryModel) {
-  const auto lines = crLfLines(readBytes(kShippedTable));
+  const auto lines = crLfLines(ReadBytes(kShippedTable));
   ASSERT_TRUE(lines && lines->size() == static_cast<std::size_t>(kLineCount));
   const auto all = loadAllModels();
   for (int model = 1; model <= kModelCount; ++model) {

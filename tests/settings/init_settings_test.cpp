@@ -1,14 +1,13 @@
 #include "settings/init_settings.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 
+#include "support/radiance_fixture.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
@@ -16,37 +15,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedPrompter;
 using testing::Shown;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "azelo-init-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = fs::canonical(pattern);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::WriteBytes;
 
 // Line i (1..70) holds i, i + 100 and i + 200, so a block's rows show where they came from.
 std::string DataFile(int damagedLine = 0) {
-  std::string text;
-  for (int i = 1; i <= 70; ++i) {
-    text += std::to_string(i) + (i == damagedLine ? "x " : " ") + std::to_string(i + 100) + " " +
-            std::to_string(i + 200) + "\r\n";
-  }
-  return text;
+  return testing::RadianceDataText(
+      [](const testing::RadianceLine& line) -> testing::RadianceLineValues {
+        const double i = line.number;
+        return {i, i + 100, i + 200};
+      },
+      damagedLine);
 }
 
 // Start-up looks for the data file in the current folder first: run in an empty one.
@@ -66,7 +44,7 @@ class InitSettingsTest : public ::testing::Test {
   }
   void writeSettings(std::string_view text) { WriteBytes(folder_ / "AZELO.INI", text); }
 
-  TempFolder folder_;
+  testing::TempFolder folder_;
   fs::path saved_;
 };
 

@@ -1,15 +1,12 @@
 #include "settings/observer_position.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <tuple>
 
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
@@ -17,30 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedPrompter;
 using testing::Shown;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "azelo-where-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::TempFolder;
 
 Message Error(std::string text, std::string caption) {
   return {std::move(text), std::move(caption), Buttons::Ok, Icon::None};
@@ -259,14 +233,14 @@ TEST(AcceptObserverPosition, OffersToSaveAfterAStartWithoutSettingsFile) {
             DialogOutcome::Close);
   EXPECT_EQ(shownAtEnd, 0u);  // the dialog was told to end before the question
   EXPECT_EQ(prompter.shown(), Shown{kSaveQuestion});
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(testing::ReadBytes(path),
             "[azelo]\nlongdeg=106\nlongmin=47\nlatdeg=32\nlatmin=19\natmodel=2\nlongew=W\n"
             "latns=N\ntimzon= -7\n");
 }
 
 TEST(AcceptObserverPosition, AFailedSaveIsReported) {
   TempFolder folder;
-  std::ofstream(folder / "file") << "x";
+  testing::WriteBytes(folder / "file", "x");
   AppState state = ReadFromFile();
   ScriptedPrompter prompter({Answer::Yes});
   const ObserverBoxes boxes = Apply(ObserverBoxesFromSettings(state.settings), {.timeZone = "-6"});

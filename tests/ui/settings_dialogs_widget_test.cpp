@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,11 +15,13 @@
 #include "settings/observer_position_dialog.hpp"
 #include "settings/time_of_day.hpp"
 #include "settings/time_of_day_dialog.hpp"
+#include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 
 namespace azelo {
 namespace {
 
+using testing::ModalDriver;
 using testing::ScriptedPrompter;
 using testing::Shown;
 
@@ -55,34 +55,6 @@ class PrompterScript {
     QWidget* owner_;
   };
   ScriptedPrompter answers_;
-};
-
-// Acts on the modal dialog once exec() shows it. Should no dialog come up, or the
-// action leave it open, the dialog is ended after a while so that a fault fails
-// the test instead of hanging it.
-class ModalDriver {
- public:
-  explicit ModalDriver(std::function<void(TemplateDialog&)> act) : act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start(10);
-  }
-  bool acted() const { return acted_; }
-
- private:
-  void poll() {
-    auto* dialog = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget());
-    if (dialog && !acted_) {
-      acted_ = true;
-      act_(*dialog);
-    } else if (dialog && ++ticksAfter_ > 200) {
-      ADD_FAILURE() << "the dialog stayed open";
-      dialog->done(0);
-    }
-  }
-  std::function<void(TemplateDialog&)> act_;
-  QTimer timer_;
-  bool acted_ = false;
-  int ticksAfter_ = 0;
 };
 
 ObserverBoxes Boxes(const ObserverPositionDialog& d) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,11 +9,13 @@
 
 #include "app_state.hpp"
 #include "solar/sunrise_dialog.hpp"
+#include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 
 namespace azelo {
 namespace {
 
+using testing::ModalDriver;
 using testing::ScriptedPrompter;
 using testing::Shown;
 
@@ -32,21 +32,11 @@ struct Seen {
 // "&Ok". A dialog that does not end is ended after a while, failing the test.
 std::optional<Seen> RunAndRead(AppState& state, Prompter& mainWindow) {
   std::optional<Seen> seen;
-  QTimer timer;
-  int ticks = 0;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    if (!seen) {
-      seen = Seen{dialog->windowTitle(), dialog->text(611), dialog->text(612), dialog->text(613),
-                  dialog->text(614)};
-      dialog->command(1);
-    } else if (++ticks > 200) {
-      ADD_FAILURE() << "the dialog stayed open";
-      dialog->done(0);
-    }
+  ModalDriver driver([&](TemplateDialog& dialog) {
+    seen = Seen{dialog.windowTitle(), dialog.text(611), dialog.text(612), dialog.text(613),
+                dialog.text(614)};
+    dialog.command(1);
   });
-  timer.start(10);
   RunSunriseDialog(nullptr, state, mainWindow, NoMessagesExpected());
   return seen;
 }

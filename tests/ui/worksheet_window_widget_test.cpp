@@ -12,12 +12,11 @@
 #include <QTest>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/menu_builder.hpp"
 #include "resources/commands.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
@@ -26,18 +25,7 @@ namespace fs = std::filesystem;
 using testing::ForwardingPrompter;
 using testing::ScriptedPrompter;
 using testing::Shown;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
+using testing::WriteBytes;
 
 // Answers the "File Save As" dialog from a script; nullopt cancels it.
 class ScriptedChooser : public FileChooser {
@@ -114,22 +102,15 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
 class WorksheetWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("azelo-window-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "share");
     // A radiance table with the same values at every zenith angle and in every
     // block: daytime rows then show 100, 10.0 and 0.500.
     std::string table;
     for (int i = 0; i < 70; ++i) table += "0.01 0.001 0.00005\r\n";
-    WriteFile(dir_ / "share" / "AZELO.DTA", table);
+    WriteBytes(dir_ / "share" / "AZELO.DTA", table);
     paths_ = {(dir_ / "config" / "AZELO.INI").string(), (dir_ / "share").string()};
   }
-  void TearDown() override {
-    window_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { window_.reset(); }
 
   WorksheetWindow& startWindow() {
     WorksheetWindowOptions options;
@@ -156,7 +137,8 @@ class WorksheetWindowTest : public ::testing::Test {
     return marks;
   }
 
-  fs::path dir_;
+  testing::TempFolder folder_;
+  const fs::path dir_ = folder_.path();
   StartupPaths paths_;
   AppState state_;
   ScriptedPrompter prompter_;
@@ -191,9 +173,9 @@ TEST_F(WorksheetWindowTest, StartupChecksTheModelAndTheFirstTickEndsTheDisplay) 
 
 TEST_F(WorksheetWindowTest, StartupReadsTheModelFromTheSettingsFile) {
   fs::create_directories(dir_ / "config");
-  WriteFile(paths_.settingsFile,
-            "[azelo]\r\nlongdeg=106\r\nlongmin=47\r\nlatdeg=32\r\nlatmin=19\r\natmodel=4\r\n"
-            "longew=W\r\nlatns=N\r\ntimzon= -7\r\n");
+  WriteBytes(paths_.settingsFile,
+             "[azelo]\r\nlongdeg=106\r\nlongmin=47\r\nlatdeg=32\r\nlatmin=19\r\natmodel=4\r\n"
+             "longew=W\r\nlatns=N\r\ntimzon= -7\r\n");
   startWindow();
   EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, true, false}));
   EXPECT_EQ(state_.settings.AtmosphereName, " SASum.");
@@ -253,7 +235,7 @@ TEST_F(WorksheetWindowTest, RunThenSaveAsWritesTheWorksheet) {
   w.command(cmd::kSaveAs);
   EXPECT_FALSE(state_.DataChanged);
 
-  const std::string bytes = ReadFile(saved);
+  const std::string bytes = testing::ReadBytes(saved);
   std::vector<std::string> lines;
   std::size_t start = bytes.find("\n\r\n") + 3;
   for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {

@@ -1,18 +1,16 @@
 #include "worksheet/run_table.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/number_text.hpp"
 #include "radiance/atmosphere.hpp"
-#include "radiance/radiance_eval.hpp"
+#include "support/radiance_fixture.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
 #include "worksheet/reset.hpp"
 
 namespace azelo {
@@ -30,12 +28,6 @@ const Message kMovedNorth{"we are moving you a few feet to the north!",
                           "Avoiding divisions by zero!", Buttons::Ok, Icon::None};
 const Message kWorksheetFull{"Scroll Window Full!", "* Oops !*", Buttons::Ok, Icon::None};
 
-std::string Number(double x) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
-  return std::string(buffer, end);
-}
-
 // A temporary directory holding a radiance data file whose values show what the
 // Run did with them. In block k at zenith angle z: visible (1000 k + z) / 10000,
 // UV-A k / 10000 and UV-B z / 10000, so a row shows 1000 k + zenith, k and the
@@ -44,23 +36,18 @@ std::string Number(double x) {
 class DataFileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "azelo-run-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::string text;
-    for (int k = 1; k <= 5; ++k) {
-      for (double z : ZenithNodes) {
-        text += Number((1000 * k + z) / 10000) + " " + Number(k / 10000.0) + " " +
-                Number(z / 10000) + "\r\n";
-      }
-    }
+    const std::string text = testing::RadianceDataText(
+        [](const testing::RadianceLine& line) -> testing::RadianceLineValues {
+          const int k = line.block;
+          const double z = line.zenithDeg;
+          return {(1000 * k + z) / 10000, k / 10000.0, z / 10000};
+        });
     state_.DataFilePath = write("AZELO.DTA", text);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string write(const std::string& name, const std::string& text) {
-    const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string path = folder_ / name;
+    testing::WriteBytes(path, text);
     return path;
   }
 
@@ -90,7 +77,8 @@ class DataFileFixture : public ::testing::Test {
   // Field k (1-based) of worksheet line n (1-based).
   const std::string& field(int n, int k) const { return state_.lines[n - 1].fields[k - 1]; }
 
-  std::filesystem::path dir_;
+  testing::TempFolder folder_;
+  const std::filesystem::path dir_ = folder_.path();
   AppState state_;
   ScriptedPrompter window_;
 };
