@@ -1,7 +1,229 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "resources/commands.hpp"
 #include "resources/dialog_templates.hpp"
 
 namespace azelo {
 
-std::span<const DialogTemplate> HelpDialogTemplates() { return {}; }
+namespace {
+
+using namespace control;
+
+// Layout of a help dialog, in dialog units: one static text per line down the left
+// side, then one push button centred at the bottom.
+constexpr int kMargin = 6;
+constexpr int kLineHeight = 8;
+constexpr int kLineStep = 9;
+constexpr int kParagraphGap = 5;  // added for each empty entry of a text
+constexpr int kButtonWidth = 32;
+constexpr int kButtonHeight = 14;
+
+struct HelpButton {
+  ControlKind kind;
+  std::string_view text;
+  int width = kButtonWidth;
+};
+
+constexpr HelpButton Ok(std::string_view text) { return {ControlKind::PushButton, text}; }
+constexpr HelpButton DefaultOk(std::string_view text, int width = kButtonWidth) {
+  return {ControlKind::DefaultPushButton, text, width};
+}
+
+// The controls of a help dialog of the given size: a static text for each non-empty
+// line of kLines from the top (an empty line leaves a small gap), and button id 1.
+template <const auto& kLines>
+constexpr auto HelpControls(int width, int height, HelpButton button, unsigned textFlags = kNoFlags,
+                            int top = kMargin) {
+  constexpr auto kTextCount = static_cast<std::size_t>(
+      std::ranges::count_if(kLines, [](std::string_view line) { return !line.empty(); }));
+  std::array<DialogControl, kTextCount + 1> controls{};
+  std::size_t next = 0;
+  int y = top;
+  for (std::string_view line : kLines) {
+    if (line.empty()) {
+      y += kParagraphGap;
+      continue;
+    }
+    controls[next++] = {ControlKind::StaticText, kUnaddressed, line,     kMargin, y,
+                        width - 2 * kMargin,     kLineHeight,  textFlags};
+    y += kLineStep;
+  }
+  controls[next] = {button.kind,
+                    cmd::kOk,
+                    button.text,
+                    (width - button.width) / 2,
+                    height - kMargin - kButtonHeight,
+                    button.width,
+                    kButtonHeight,
+                    kTabStop};
+  return controls;
+}
+
+constexpr auto kStartupLines = std::to_array<std::string_view>({
+    "Before you run a calculation, go through the",
+    "two dialogs of the &Control Data menu:",
+    "",
+    "1) Observer Position Data: the latitude,",
+    "longitude and time zone of your place.",
+    "Instead, you may edit the settings file",
+    "~/.config/azelo/AZELO.INI, read at every",
+    "start, to the desired location and zone.",
+    "For more on time zones see Time Zone info",
+    "and the README file.",
+    "",
+    "2) Time of Day Data: the month (1-12), the",
+    "day of the month, the start hour (0-24), the",
+    "stop hour (0-24) and the increment in",
+    "minutes (1-60) between calculation times.",
+    "",
+    "Then choose &Run on the main menu bar to",
+    "start the calculation.",
+});
+
+constexpr auto kFileInfoLines = std::to_array<std::string_view>({
+    "The &New file option performs the same",
+    "actions as the R&eset menu option.",
+    "The file Save&As  option allows you",
+    "to save the contents of the scrollable display.",
+    "display area as an ASCII formatted file.",
+});
+
+constexpr auto kGraphInfoLines = std::to_array<std::string_view>({
+    "The &Graph menu item opens a window with",
+    "rough graphs of the elevation and azimuth",
+    "(or of the intensities) against the time of",
+    "day. They are drawn only for the case",
+    "calculated in an initially empty worksheet",
+    "or after Reset or New.",
+    "",
+    "Elevation angles below zero are drawn as",
+    "zero. Azimuth angles are shifted to the",
+    "range -180 to +180: 0 is still North, +90",
+    "is East, and +180 and -180 both mean",
+    "South.",
+    "",
+    "Close the graph window with its close box",
+    "(or Alt+F4).",
+});
+
+constexpr auto kResetLines = std::to_array<std::string_view>({
+    "The  R&eset main menu item choice clears",
+    "the Azelo display window and resets",
+    "some internal parameters to allow a new",
+    "set of calculations to be made within the",
+    "scrollable display area. (There is a limit",
+    "of about 100 lines for the scrollable area.)",
+});
+
+constexpr auto kSunriseLines = std::to_array<std::string_view>({
+    "Choose the S&unrise item from the main",
+    "menu bar to initiate a calculation of ",
+    "local times for sunrise and sunset. The",
+    "calculation may take a little while, so ",
+    "try to be patient.  Answers should be",
+    "good to within a minute or two if you",
+    "live in an area with a distant horizon.",
+});
+
+constexpr auto kTimeZoneLines = std::to_array<std::string_view>({
+    "The time zone is the whole number of hours by",
+    "which local standard time differs from the time",
+    "at the 0 meridian (Greenwich): positive east of",
+    "it and negative west of it. It changes by 1 for",
+    "roughly every 15 degrees of longitude.",
+    "",
+    "For example: Eastern Standard Time -5,",
+    "Central -6, Mountain -7, Pacific -8,",
+    "London 0, Paris +1.",
+    "",
+    "Always give the standard time zone, even",
+    "while daylight saving time is in force.",
+    "",
+    "See the README file for more on time zones.",
+});
+
+constexpr auto kIntensityLines = std::to_array<std::string_view>({
+    "The intensity values shown in AZELO",
+    "have units of Watts per square meter per",
+    "steradian, or flux per unit solid angle.",
+    "This quantity is sometimes known as",
+    "radiance.",
+});
+
+constexpr auto kPrintLines = std::to_array<std::string_view>({
+    "The &Print item of the File menu prints the",
+    "displayed numbers on the system's default",
+    "printer, which must be able to print",
+    "graphics. There is no print dialog.",
+    "",
+    "Choose the default printer and set it up",
+    "in the system's printer settings, for",
+    "example your desktop's Printers panel.",
+});
+
+constexpr auto kAboutLines = std::to_array<std::string_view>({
+    "Azelo ( Version 1.31)",
+    "For Windows 3.x",
+    "",
+    "Sun position and sky radiance",
+    "(c) the Azelo developers",
+});
+
+constexpr auto kScaleLines = std::to_array<std::string_view>({
+    "A printed graph nominally fills a printer",
+    "page. Its width and height are multiplied",
+    "by the X-axis and Y-axis scale factors of",
+    "the Scale-factors dialog: 0.5 gives half",
+    "the width or height, 1 the full size.",
+    "Factors above 1 clip the printed graph.",
+    "",
+    "To move the graph away from the lower",
+    "left corner of the page, use the Position",
+    "dialog.",
+});
+
+constexpr auto kPositionLines = std::to_array<std::string_view>({
+    "The printing origin is near the lower left",
+    "corner of the page.",
+    "",
+    "A positive y-offset in millimeters moves",
+    "the graph up the page; an x-offset of 75",
+    "moves it 75 mm to the right. Offsets may",
+    "not be negative.",
+});
+
+constexpr auto kStartupControls = HelpControls<kStartupLines>(161, 183, Ok("&OK"));
+// Wide enough for its longest line at today's default fonts.
+constexpr auto kFileInfoControls = HelpControls<kFileInfoLines>(150, 84, Ok("&OK"));
+constexpr auto kGraphInfoControls = HelpControls<kGraphInfoLines>(147, 160, Ok("&Ok"));
+constexpr auto kResetControls = HelpControls<kResetLines>(142, 91, Ok("&OK"));
+constexpr auto kSunriseControls = HelpControls<kSunriseLines>(142, 106, DefaultOk("OK"));
+constexpr auto kTimeZoneControls = HelpControls<kTimeZoneLines>(171, 156, Ok("&OK"));
+constexpr auto kIntensityControls = HelpControls<kIntensityLines>(145, 79, Ok("&OK"));
+constexpr auto kPrintControls = HelpControls<kPrintLines>(146, 134, DefaultOk("&OK"));
+constexpr auto kAboutControls = HelpControls<kAboutLines>(144, 88, DefaultOk("&OK"), kCentered, 10);
+constexpr auto kScaleControls = HelpControls<kScaleLines>(141, 141, DefaultOk("&Thanks", 40));
+constexpr auto kPositionControls = HelpControls<kPositionLines>(142, 111, DefaultOk("&OK"));
+
+constexpr std::array kHelpTemplates = {
+    DialogTemplate{"STARTUP", "Azelo Startup Information", 20, 16, 161, 183, kStartupControls},
+    DialogTemplate{"FILEINFO", "File Option Information", 20, 16, 150, 84, kFileInfoControls},
+    DialogTemplate{"GRAFINFO", "Graph Info", 20, 16, 147, 160, kGraphInfoControls},
+    DialogTemplate{"RESET", "Reset Option", 20, 16, 142, 91, kResetControls},
+    DialogTemplate{"SUNHLP1", "Sunrise /Sunset Info", 20, 16, 142, 106, kSunriseControls},
+    DialogTemplate{"TIMEZONE", "Time Zone Information", 20, 16, 171, 156, kTimeZoneControls},
+    DialogTemplate{"FLUXHLP", "Intensity definition", 20, 16, 145, 79, kIntensityControls},
+    DialogTemplate{"PRINTHLP", "Print info", 20, 16, 146, 134, kPrintControls},
+    DialogTemplate{"ABOUTBOX", "About Azelo", 20, 16, 144, 88, kAboutControls},
+    DialogTemplate{"SCALHLP", "PRINT SCALING HELP", 20, 16, 141, 141, kScaleControls},
+    DialogTemplate{"POSHLP", "PRINTING OFFSET INFORMATION", 20, 16, 142, 111, kPositionControls},
+};
+
+}  // namespace
+
+std::span<const DialogTemplate> HelpDialogTemplates() { return kHelpTemplates; }
 
 }  // namespace azelo

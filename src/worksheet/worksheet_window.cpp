@@ -12,10 +12,17 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimerEvent>
+#include <QDir>
+#include <QFile>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "graphs/graph_window.hpp"
+#include "help/help_dialog.hpp"
 #include "output/save_file_dialog.hpp"
 #include "platform/menu_builder.hpp"
+#include "platform/worksheet_printer.hpp"
 #include "radiance/atmosphere.hpp"
 #include "resources/commands.hpp"
 #include "settings/observer_position_dialog.hpp"
@@ -23,6 +30,7 @@
 #include "solar/sunrise_dialog.hpp"
 #include "worksheet/reset.hpp"
 #include "worksheet/run_table.hpp"
+#include "worksheet/startup_picture.hpp"
 
 namespace azelo {
 
@@ -113,8 +121,20 @@ void WorksheetView::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void WorksheetView::showStartupPicture(const QImage& picture, QSize targetSize) {
+  startupPicture_ = picture;
+  startupPictureSize_ = targetSize;
+  viewport()->update();
+}
+
 void WorksheetView::paintEvent(QPaintEvent* event) {
-  if (!showsWorksheet()) return;
+  if (!showsWorksheet()) {
+    if (!startupPicture_.isNull()) {
+      QPainter painter(viewport());
+      painter.drawImage(QRect(QPoint(0, 0), startupPictureSize_), startupPicture_);
+    }
+    return;
+  }
   QPainter painter(viewport());
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::Text));
@@ -186,8 +206,9 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
 }
 
 WorksheetWindow::~WorksheetWindow() {
-  // The window owns the worksheet's lines; they go with it. (No chart connection
-  // is ever opened in this version, so there is none to close.)
+  // The window owns the worksheet's lines; they go with it. The charts need no
+  // connection of their own to close: graph windows are this window's children
+  // and go with it.
   state_.lines.clear();
   state_.LineCount = 0;
 }
@@ -205,8 +226,30 @@ void WorksheetWindow::showEvent(QShowEvent* event) {
 }
 
 void WorksheetWindow::start(const StartupPaths& paths) {
+  loadStartupPicture();
   if (InitSettings(state_, paths, *prompter_)) ShowAtmosphereCheck();
   timer1_.start(kStartupTimerMs, this);
+}
+
+void WorksheetWindow::loadStartupPicture() {
+  const std::optional<std::string> path =
+      options_.findStartupPicture
+          ? options_.findStartupPicture()
+          : FindStartupPicture(QFile::encodeName(QDir::currentPath()).toStdString(),
+                               std::getenv("PATH") ? std::getenv("PATH") : "");
+  bitmapFound_ = path.has_value();
+  bitmapWaiting_ = bitmapFound_;
+  if (!path) return;
+  // A file that fails its checks has shown its message; the display still lasts
+  // its ten ticks, blank.
+  if (const std::optional<StartupPicture> picture = LoadStartupPicture(*path, *prompter_)) {
+    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture->height; ++y) {
+      std::memcpy(image.scanLine(y), picture->pixels.data() + std::size_t(y) * picture->width,
+                  std::size_t(picture->width) * sizeof(std::uint32_t));
+    }
+    startupPicture_ = image;
+  }
 }
 
 void WorksheetWindow::timerEvent(QTimerEvent* event) {
@@ -220,7 +263,8 @@ void WorksheetWindow::timerEvent(QTimerEvent* event) {
     return;
   }
   if (bitmapWaiting_) {
-    bitmapWaiting_ = false;  // the picture itself comes with the start-up picture support
+    bitmapWaiting_ = false;
+    view_->showStartupPicture(startupPicture_, bitmapTargetSize_);
   }
   ++state_.SplashTicks;
   if (state_.SplashTicks >= state_.SplashLimit) endStartupDisplay();
@@ -228,6 +272,7 @@ void WorksheetWindow::timerEvent(QTimerEvent* event) {
 
 void WorksheetWindow::endStartupDisplay() {
   timer1_.stop();
+  view_->showStartupPicture(QImage(), QSize());
   view_->viewport()->update();
   command(cmd::kReset);
 }
@@ -260,6 +305,12 @@ void WorksheetWindow::command(int id) {
       RunSunriseDialog(this, state_, *prompter_, options_.prompters);
       view_->viewport()->update();
       return;
+    case cmd::kPrint:
+      PrintWorksheet(this, state_.lines, *prompter_);
+      return;
+    case cmd::kGraphDraw:
+      RunGraphCommand(this, state_, *prompter_, options_.prompters);
+      return;
     case cmd::kGraphElevationAzimuth:
     case cmd::kGraphIntensities:
       state_.GraphKind = static_cast<std::int16_t>(id);
@@ -272,12 +323,7 @@ void WorksheetWindow::command(int id) {
     if (SelectAtmosphere(state_.settings, id - (cmd::kAtmosphereFirst - 1))) ShowAtmosphereCheck();
     return;
   }
-  notAvailable(id);
-}
-
-void WorksheetWindow::notAvailable(int) {
-  prompter_->ask({"This command is not available in this version of Azelo.", "Azelo",
-                  Buttons::Ok, Icon::None});
+  if (id >= cmd::kHelpStartup && id <= cmd::kHelpIntensity) RunHelpDialog(this, id);
 }
 
 void WorksheetWindow::reset() {

@@ -2,9 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QImage>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app_state.hpp"
@@ -37,6 +39,9 @@ class WorksheetView : public QAbstractScrollArea {
   void syncScrollBars();
   // Paints the worksheet only once the start-up display is over.
   bool showsWorksheet() const { return state_.SplashTicks >= state_.SplashLimit; }
+  // During the start-up display: the picture to show, stretched to targetSize; a
+  // null image shows nothing.
+  void showStartupPicture(const QImage& picture, QSize targetSize);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +54,8 @@ class WorksheetView : public QAbstractScrollArea {
   WorksheetFontMetrics metrics_;
   Scroller scroller_;
   bool syncing_ = false;
+  QImage startupPicture_;
+  QSize startupPictureSize_;
 };
 
 // Hooks the main window needs from outside, replaced by tests.
@@ -57,6 +64,9 @@ struct WorksheetWindowOptions {
   // Makes the "File Save As" chooser; by default Qt's file dialog.
   std::function<std::unique_ptr<FileChooser>(QWidget* owner)> fileChoosers;
   std::string settingsFile;  // where the observer position is saved
+  // Finds the start-up picture file; by default azelo.bmp in the current folder or
+  // along PATH.
+  std::function<std::optional<std::string>()> findStartupPicture;
 };
 
 // The Azelo main window: menu bar, scrolling worksheet, start-up display and the
@@ -67,8 +77,8 @@ class WorksheetWindow : public QMainWindow {
   WorksheetWindow(AppState& state, WorksheetWindowOptions options);
   ~WorksheetWindow() override;
 
-  // The start-up after the window exists: the settings and data-file check, the
-  // atmosphere check mark and the one-second start-up timer.
+  // The start-up after the window exists: the start-up picture, the settings and
+  // data-file check, the atmosphere check mark and the one-second start-up timer.
   void start(const StartupPaths& paths);
 
   // One handler per menu command number.
@@ -92,11 +102,11 @@ class WorksheetWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void loadStartupPicture();
   void endStartupDisplay();
   void reset();
   void run();
   void saveAs();
-  void notAvailable(int id);
   std::unique_ptr<FileChooser> makeFileChooser();
 
   AppState& state_;
@@ -112,6 +122,7 @@ class WorksheetWindow : public QMainWindow {
   // The start-up picture: whether one was found and is still to be drawn.
   bool bitmapFound_ = false;
   bool bitmapWaiting_ = false;
+  QImage startupPicture_;
   bool frameAdjusted_ = false;
 };
 

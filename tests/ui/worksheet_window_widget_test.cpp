@@ -121,6 +121,7 @@ class WorksheetWindowTest : public ::testing::Test {
       return std::make_unique<ScriptedChooser>(files_);
     };
     options.settingsFile = paths_.settingsFile;
+    options.findStartupPicture = [this] { return picture_; };
     window_ = std::make_unique<WorksheetWindow>(state_, std::move(options));
     window_->show();
     window_->start(paths_);
@@ -143,6 +144,7 @@ class WorksheetWindowTest : public ::testing::Test {
   AppState state_;
   ScriptedPrompter prompter_;
   std::deque<std::optional<std::string>> files_;
+  std::optional<std::string> picture_;  // the start-up picture file, none by default
   std::unique_ptr<WorksheetWindow> window_;
 };
 
@@ -331,6 +333,59 @@ TEST_F(WorksheetWindowTest, ResetEmptiesTheWorksheetWithoutAsking) {
   w.close();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(prompter_.shown(), Shown{});
+}
+
+}  // namespace
+}  // namespace azelo
+
+namespace azelo {
+namespace {
+
+// A 2 x 2 bitmap of 1 bit per pixel, all pixels the palette's second colour (red).
+std::string RedBitmap() {
+  std::string bytes(14, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto put16 = [&](std::uint16_t v) {
+    bytes.push_back(static_cast<char>(v & 0xFF));
+    bytes.push_back(static_cast<char>(v >> 8));
+  };
+  put32(40);  // information header size
+  put32(2);   // width
+  put32(2);   // height
+  put16(1);   // planes
+  put16(1);   // bits per pixel
+  for (int i = 0; i < 6; ++i) put32(0);  // compression .. important colours
+  put32(0x00000000);                     // colour 0: black
+  put32(0x00FF0000);                     // colour 1: red (stored blue, green, red, 0)
+  put32(0x000000C0);                     // row 1: pixels 1 1 in the first byte, padded
+  put32(0x000000C0);                     // row 2
+  return bytes;
+}
+
+TEST_F(WorksheetWindowTest, AStartupPictureIsShownForTheWholeDisplay) {
+  WriteBytes(dir_ / "azelo.bmp", RedBitmap());
+  picture_ = (dir_ / "azelo.bmp").string();
+  WorksheetWindow& w = startWindow();
+  QTest::qWait(1500);  // past the first tick: without a picture the display would be over
+  EXPECT_TRUE(w.startupTimerActive());
+  EXPECT_FALSE(w.view().showsWorksheet());
+  const QImage image = w.view().viewport()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));
+  w.command(cmd::kRun);  // Run ends the display at once
+  EXPECT_FALSE(w.startupTimerActive());
+  EXPECT_NE(w.view().viewport()->grab().toImage().pixelColor(5, 5), QColor(255, 0, 0));
+}
+
+TEST_F(WorksheetWindowTest, GraphBeforeAnyRunHasNothingToPlot) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kGraphIntensities);
+  EXPECT_EQ(state_.GraphKind, cmd::kGraphIntensities);
+  EXPECT_EQ(prompter_.shown(), (Shown{{"There is nothing to plot! Execute a 'Run' and retry.",
+                                       " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None}}));
 }
 
 }  // namespace

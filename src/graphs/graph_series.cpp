@@ -1,0 +1,53 @@
+#include "graphs/graph_series.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "app_state.hpp"
+#include "common/number_text.hpp"
+
+namespace azelo {
+
+namespace {
+
+// Fields of a result row, 0-based.
+constexpr std::size_t kLocalTimeField = 0;
+constexpr std::size_t kAzimuthField = 2;
+constexpr std::size_t kElevationField = 3;
+constexpr std::size_t kVisibleField = 4;
+constexpr std::size_t kUvaField = 5;
+
+// Azimuths from here on are shown west of south as negative angles.
+constexpr double kAzimuthWrapDeg = 180.0;
+
+double NonNegativeInteger(const std::string& field) {
+  return std::max<double>(0, TextToInt16(field).value);
+}
+
+}  // namespace
+
+GraphSeries BuildGraphSeries(const WorksheetLines& lines, int kind) {
+  assert(kind == kGraphElevationAzimuth || kind == kGraphIntensities);
+  GraphSeries series;
+  for (const WorksheetLine& line : lines) {
+    if (IsHeaderOrBlankLine(line)) continue;
+    if (series.PointCount == kGraphCapacity) break;
+    const int k = series.PointCount++;
+    const auto& f = line.fields;
+    // The hhmm value is divided, not converted to hours.
+    series.TimeAxis[k] = TextToInt16(f[kLocalTimeField]).value / 100.0;
+    auto& values = series.SeriesValues[k];
+    if (kind == kGraphElevationAzimuth) {
+      values[0] = NonNegativeInteger(f[kElevationField]);
+      double azimuth = TextToReal(f[kAzimuthField]);
+      if (azimuth >= kAzimuthWrapDeg) azimuth -= 360.0;
+      values[1] = azimuth;
+    } else {
+      values[0] = NonNegativeInteger(f[kVisibleField]);
+      values[1] = TextToReal(f[kUvaField]);
+    }
+  }
+  return series;
+}
+
+}  // namespace azelo

@@ -1,0 +1,197 @@
+#include "worksheet/startup_picture.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <system_error>
+
+namespace azelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPictureName = "azelo.bmp";
+constexpr char kPathSeparator = ':';
+
+constexpr const char* kCaption = "AZELO.BMP";
+constexpr const char* kNotWindows3Text =
+    "Not a Windows 3.0 bitmap file.  Convert using Paintbrush.";
+constexpr const char* kUnableText = "Unable to create Windows 3.0 bitmap from file.";
+
+// Byte offsets in the file: a 14-byte file header, then the information header.
+constexpr std::size_t kInfoHeaderOffset = 14;
+constexpr std::size_t kWidthOffset = 18;
+constexpr std::size_t kHeightOffset = 22;
+constexpr std::size_t kBitCountOffset = 28;
+constexpr std::size_t kCompressionOffset = 30;
+constexpr std::size_t kColourTableOffset = 54;
+constexpr std::uint32_t kWindows3InfoHeaderSize = 40;
+// Width and height are signed 16-bit quantities here; larger sides are refused, not cut.
+constexpr std::int64_t kMaxSide = 32767;     // pixels
+constexpr std::size_t kColourEntrySize = 4;  // blue, green, red, unused
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+bool isPictureName(std::string_view name) {
+  if (name.size() != kPictureName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kPictureName[i]) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> findInDirectory(const fs::path& dir) {
+  std::optional<std::string> best;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!isPictureName(name)) continue;
+    std::error_code typeEc;
+    if (!fs::is_regular_file(it->path(), typeEc)) continue;  // follows links
+    if (!best || name == kPictureName || (*best != kPictureName && name < *best)) {
+      best = std::move(name);
+    }
+  }
+  if (!best) return std::nullopt;
+  return (dir / *best).string();
+}
+
+std::uint32_t readU32(const unsigned char* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+std::uint16_t readU16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+std::int32_t readS32(const unsigned char* p) { return static_cast<std::int32_t>(readU32(p)); }
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool readExactly(std::FILE* file, unsigned char* into, std::size_t count) {
+  return std::fread(into, 1, count, file) == count;
+}
+
+// Bytes in the whole file, or -1 when it cannot be told.
+long long fileSize(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+  return std::ftell(file);
+}
+
+// Does the reading; the caller shows the failure message it returns.
+class PictureReader {
+ public:
+  enum class Failure { None, NotWindows3, Unable };
+
+  explicit PictureReader(std::FILE* file) : file_(file) {}
+
+  Failure read(StartupPicture& picture) {
+    std::array<unsigned char, kColourTableOffset> header{};
+    const std::size_t got = std::fread(header.data(), 1, header.size(), file_);
+    if (got < kInfoHeaderOffset + 4) return Failure::Unable;
+    if (readU32(&header[kInfoHeaderOffset]) != kWindows3InfoHeaderSize) {
+      return Failure::NotWindows3;
+    }
+    if (got < header.size()) return Failure::Unable;
+
+    const int bits = readU16(&header[kBitCountOffset]);
+    if (bits != 1 && bits != 4 && bits != 8) return Failure::Unable;
+    if (readU32(&header[kCompressionOffset]) != 0) return Failure::Unable;
+
+    const std::int64_t width = readS32(&header[kWidthOffset]);
+    const std::int64_t signedHeight = readS32(&header[kHeightOffset]);
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -signedHeight : signedHeight;
+    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) {
+      return Failure::Unable;
+    }
+
+    const std::size_t colourCount = std::size_t{1} << bits;
+    std::vector<unsigned char> table(colourCount * kColourEntrySize);
+    if (!readExactly(file_, table.data(), table.size())) return Failure::Unable;
+    std::vector<std::uint32_t> colours(colourCount);
+    for (std::size_t i = 0; i < colourCount; ++i) {
+      const unsigned char* entry = &table[i * kColourEntrySize];
+      colours[i] = kOpaque | std::uint32_t{entry[2]} << 16 | std::uint32_t{entry[1]} << 8 |
+                   std::uint32_t{entry[0]};
+    }
+
+    const std::size_t rowSize = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
+    const auto pixelOffset = static_cast<long long>(kColourTableOffset + table.size());
+    const long long imageSize = static_cast<long long>(rowSize) * height;
+    if (fileSize(file_) < pixelOffset + imageSize) return Failure::Unable;
+    if (std::fseek(file_, static_cast<long>(pixelOffset), SEEK_SET) != 0) return Failure::Unable;
+
+    try {
+      picture.width = static_cast<int>(width);
+      picture.height = static_cast<int>(height);
+      picture.pixels.assign(static_cast<std::size_t>(width * height), 0);
+    } catch (const std::bad_alloc&) {
+      return Failure::Unable;
+    }
+    std::vector<unsigned char> row(rowSize);
+    const unsigned mask = (1u << bits) - 1;
+    for (std::int64_t fileRow = 0; fileRow < height; ++fileRow) {
+      if (!readExactly(file_, row.data(), row.size())) return Failure::Unable;
+      const std::int64_t y = topDown ? fileRow : height - 1 - fileRow;
+      std::uint32_t* out = &picture.pixels[static_cast<std::size_t>(y * width)];
+      for (std::int64_t x = 0; x < width; ++x) {
+        // Pixels are packed from the high bits of each byte down.
+        const std::int64_t bit = x * bits;
+        const unsigned shift = static_cast<unsigned>(8 - bits - bit % 8);
+        out[x] = colours[(row[static_cast<std::size_t>(bit / 8)] >> shift) & mask];
+      }
+    }
+    return Failure::None;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace
+
+std::optional<std::string> FindStartupPicture(const std::string& currentDir,
+                                              std::string_view pathList) {
+  if (auto found = findInDirectory(currentDir)) return found;
+  const fs::path current(currentDir);
+  std::size_t start = 0;
+  while (start <= pathList.size()) {
+    std::size_t stop = pathList.find(kPathSeparator, start);
+    if (stop == std::string_view::npos) stop = pathList.size();
+    const fs::path entry(pathList.substr(start, stop - start));
+    // An empty entry is the current directory; a relative one lies below it.
+    if (auto found = findInDirectory(entry.empty() ? current : current / entry)) return found;
+    start = stop + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<StartupPicture> LoadStartupPicture(const std::string& path, Prompter& mainWindow) {
+  PictureReader::Failure failure = PictureReader::Failure::Unable;
+  StartupPicture picture;
+  if (File file{std::fopen(path.c_str(), "rb")}) {
+    failure = PictureReader(file.get()).read(picture);
+  }
+  switch (failure) {
+    case PictureReader::Failure::None:
+      return picture;
+    case PictureReader::Failure::NotWindows3:
+      mainWindow.ask({kNotWindows3Text, kCaption, Buttons::Ok, Icon::None});
+      break;
+    case PictureReader::Failure::Unable:
+      mainWindow.ask({kUnableText, kCaption, Buttons::Ok, Icon::None});
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace azelo

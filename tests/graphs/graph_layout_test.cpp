@@ -1,0 +1,97 @@
+#include "graphs/graph_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app_state.hpp"
+
+namespace azelo {
+namespace {
+
+TEST(GraphLayout, AxesOfEachKind) {
+  const GraphAxes angles = AxesOfKind(kGraphElevationAzimuth);
+  EXPECT_EQ(angles.upperTitle, "Elevation");
+  EXPECT_EQ(angles.upperBottom, 0);
+  EXPECT_EQ(angles.upperTop, 90);
+  EXPECT_EQ(angles.lowerTitle, "Azimuth");
+  EXPECT_EQ(angles.lowerBottom, -180);
+  EXPECT_EQ(angles.lowerTop, 180);
+
+  const GraphAxes intensities = AxesOfKind(kGraphIntensities);
+  EXPECT_EQ(intensities.upperTitle, "Vis. Int.");
+  EXPECT_EQ(intensities.upperBottom, 0);
+  EXPECT_EQ(intensities.upperTop, 400);
+  EXPECT_EQ(intensities.lowerTitle, "UV-A Int.");
+  EXPECT_EQ(intensities.lowerBottom, 0);
+  EXPECT_EQ(intensities.lowerTop, 50);
+}
+
+TEST(GraphLayout, TitleNamesDatePositionAndAtmosphere) {
+  struct Case {
+    std::int16_t day, month;
+    double latitude, longitude;
+    const char *latHemisphere, *lonHemisphere, *atmosphere;
+    const char* expected;
+  };
+  const Case kCases[] = {
+      {21, 6, 32.32, -106.78, "N", "W", " MLSum.", "For 21 Jun @    32.32 N,  106.78 W MLSum."},
+      {5, 12, -45.5, 0, "S", "E", ", ML Summer", "For  5 Dec @    45.50 S,    0.00 E, ML Summer"},
+      {1, 1, 0.004, 170.256, "N", "E", "", "For  1 Jan @     0.00 N,  170.26 E"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.expected);
+    Settings s;
+    s.Day = c.day;
+    s.Month = c.month;
+    s.Latitude = c.latitude;
+    s.Longitude = c.longitude;
+    s.LatitudeHemisphere = c.latHemisphere;
+    s.LongitudeHemisphere = c.lonHemisphere;
+    s.AtmosphereName = c.atmosphere;
+    EXPECT_EQ(GraphTitle(s), c.expected);
+  }
+}
+
+TEST(GraphLayout, ChartPlacementOnThePage) {
+  struct Case {
+    const char* name;
+    double chartWidth, chartHeight, pageWidthMm, pageHeightMm;
+    double scaleX, scaleY, offsetX, offsetY;
+    PagePlacement expected;
+  };
+  const Case kCases[] = {
+      // 90 % of the width, centred.
+      {"tall page, width limits", 300, 400, 200, 280, 1, 1, 0, 0, {10, 20, 190, 260}},
+      {"wide chart", 400, 300, 200, 280, 1, 1, 0, 0, {10, 72.5, 190, 207.5}},
+      // 90 % of the height, centred.
+      {"narrow chart, height limits", 100, 400, 200, 280, 1, 1, 0, 0, {68.5, 14, 131.5, 266}},
+      {"half the width keeps the left edge", 300, 400, 200, 280, 0.5, 1, 0, 0, {10, 20, 100, 260}},
+      {"x offset moves right", 300, 400, 200, 280, 1, 1, 75, 0, {85, 20, 265, 260}},
+      {"y offset moves up, factor 2 stretches the top",
+       300,
+       400,
+       200,
+       280,
+       1,
+       2,
+       0,
+       10,
+       {10, 30, 190, 510}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Settings s;
+    s.PrintScaleX = c.scaleX;
+    s.PrintScaleY = c.scaleY;
+    s.PrintOffsetX = c.offsetX;
+    s.PrintOffsetY = c.offsetY;
+    const PagePlacement p =
+        PlaceChartOnPage(c.chartWidth, c.chartHeight, c.pageWidthMm, c.pageHeightMm, s);
+    EXPECT_NEAR(p.left, c.expected.left, 1e-9);
+    EXPECT_NEAR(p.bottom, c.expected.bottom, 1e-9);
+    EXPECT_NEAR(p.right, c.expected.right, 1e-9);
+    EXPECT_NEAR(p.top, c.expected.top, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace azelo
