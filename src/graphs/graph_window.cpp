@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -20,6 +19,7 @@
 #include "graphs/print_origin_dialog.hpp"
 #include "graphs/print_scale_dialog.hpp"
 #include "help/help_dialog.hpp"
+#include "platform/default_printer.hpp"
 #include "platform/menu_builder.hpp"
 #include "resources/commands.hpp"
 #include "resources/menus.hpp"
@@ -32,11 +32,6 @@ namespace {
 constexpr double kLayoutScreenWidth = 640;
 constexpr double kLayoutScreenHeight = 480;
 constexpr int kFrameX = 100, kFrameY = 30, kFrameWidth = 300, kFrameHeight = 430;
-
-constexpr const char* kPrintCaption = "Print";
-constexpr const char* kNoDefaultPrinterText =
-    "No default printer is set up. Choose a default printer in the system's printer settings "
-    "and try again.";
 
 // Chart texts relative to the window's font, so that both graphs stay readable in
 // the small window.
@@ -275,18 +270,10 @@ bool GraphWindow::printTo(QPrinter& printer) {
 }
 
 void GraphWindow::printGraph() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    prompter_->ask({kNoDefaultPrinterText, kPrintCaption, Buttons::Ok, Icon::Exclamation});
-    return;
-  }
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("AZELO Graphs"));
-  if (!printTo(printer)) {
-    prompter_->ask({"The graph could not be printed on the printer \"" +
-                        info.printerName().toStdString() + "\".",
-                    kPrintCaption, Buttons::Ok, Icon::Exclamation});
-  }
+  PrintOnDefaultPrinter(*prompter_, "graph", [this](QPrinter& printer) {
+    printer.setDocName(QStringLiteral("AZELO Graphs"));
+    return printTo(printer);
+  });
 }
 
 GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 #include "output/print_layout.hpp"
@@ -62,17 +61,9 @@ bool PrintPagesOn(QPrinter& printer, const std::vector<std::vector<std::string>>
 }
 
 void PrintWorksheet(QWidget* /*owner*/, const WorksheetLines& lines, Prompter& ownerPrompter) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    ownerPrompter.ask({kNoDefaultPrinterText, kPrintCaption, Buttons::Ok, Icon::Exclamation});
-    return;
-  }
-  QPrinter printer(info, QPrinter::HighResolution);
-  if (!PrintPagesOn(printer, PrintPages(lines))) {
-    ownerPrompter.ask({"The worksheet could not be printed on the printer \"" +
-                           info.printerName().toStdString() + "\".",
-                       kPrintCaption, Buttons::Ok, Icon::Exclamation});
-  }
+  PrintOnDefaultPrinter(ownerPrompter, "worksheet", [&lines](QPrinter& printer) {
+    return PrintPagesOn(printer, PrintPages(lines));
+  });
 }
 
 }  // namespace azelo

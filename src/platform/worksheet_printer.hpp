@@ -4,20 +4,13 @@
 #include <vector>
 
 #include "common/prompter.hpp"
+#include "platform/default_printer.hpp"
 #include "worksheet/worksheet_lines.hpp"
 
 class QPrinter;
 class QWidget;
 
 namespace azelo {
-
-// Caption of the printing messages.
-inline constexpr const char* kPrintCaption = "Print";
-
-// Shown when the system names no default printer.
-inline constexpr const char* kNoDefaultPrinterText =
-    "No default printer is set up. Choose a default printer in the system's printer settings "
-    "and try again.";
 
 // Prints the pages (text lines, top to bottom) as the document "HardCopy", one
 // printed page per page. The line pitch is the printable height in device pixels

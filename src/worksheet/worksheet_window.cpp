@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,8 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimerEvent>
-#include <QDir>
-#include <QFile>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -62,8 +62,7 @@ WorksheetFontMetrics MeasureWorksheetFont(const QFont& font) {
 
 // ---------------------------------------------------------------------------
 
-WorksheetView::WorksheetView(AppState& state, const WorksheetFontMetrics& metrics,
-                             QWidget* parent)
+WorksheetView::WorksheetView(AppState& state, const WorksheetFontMetrics& metrics, QWidget* parent)
     : QAbstractScrollArea(parent), state_(state), metrics_(metrics), scroller_(metrics.lineHeight) {
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -104,14 +103,30 @@ void WorksheetView::resizeEvent(QResizeEvent* event) {
 void WorksheetView::keyPressEvent(QKeyEvent* event) {
   ScrollKey key;
   switch (event->key()) {
-    case Qt::Key_PageDown: key = ScrollKey::PageDown; break;
-    case Qt::Key_PageUp: key = ScrollKey::PageUp; break;
-    case Qt::Key_End: key = ScrollKey::End; break;
-    case Qt::Key_Home: key = ScrollKey::Home; break;
-    case Qt::Key_Left: key = ScrollKey::Left; break;
-    case Qt::Key_Right: key = ScrollKey::Right; break;
-    case Qt::Key_Up: key = ScrollKey::Up; break;
-    case Qt::Key_Down: key = ScrollKey::Down; break;
+    case Qt::Key_PageDown:
+      key = ScrollKey::PageDown;
+      break;
+    case Qt::Key_PageUp:
+      key = ScrollKey::PageUp;
+      break;
+    case Qt::Key_End:
+      key = ScrollKey::End;
+      break;
+    case Qt::Key_Home:
+      key = ScrollKey::Home;
+      break;
+    case Qt::Key_Left:
+      key = ScrollKey::Left;
+      break;
+    case Qt::Key_Right:
+      key = ScrollKey::Right;
+      break;
+    case Qt::Key_Up:
+      key = ScrollKey::Up;
+      break;
+    case Qt::Key_Down:
+      key = ScrollKey::Down;
+      break;
     default:
       QAbstractScrollArea::keyPressEvent(event);
       return;
@@ -190,13 +205,14 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
   const QSize screenSize = screen ? screen->geometry().size() : QSize(640, 480);
   screenScaleX_ = screenSize.width() / kLayoutScreenWidth;
   screenScaleY_ = screenSize.height() / kLayoutScreenHeight;
-  initialFrame_ = QRect(static_cast<int>(50 * screenScaleX_), static_cast<int>(50 * screenScaleY_),
-                        static_cast<int>(490 * screenScaleX_), static_cast<int>(400 * screenScaleY_));
+  initialFrame_ =
+      QRect(static_cast<int>(50 * screenScaleX_), static_cast<int>(50 * screenScaleY_),
+            static_cast<int>(490 * screenScaleX_), static_cast<int>(400 * screenScaleY_));
   // Where a start-up picture would be stretched to: the client area below the
   // menu bar of the first window size.
-  bitmapTargetSize_ = QSize(initialFrame_.width() - 1,
-                            initialFrame_.height() -
-                                static_cast<int>(std::nearbyint(4.5 * metrics_.lineHeight)) + 16);
+  bitmapTargetSize_ = QSize(
+      initialFrame_.width() - 1,
+      initialFrame_.height() - static_cast<int>(std::nearbyint(4.5 * metrics_.lineHeight)) + 16);
 
   view_ = new WorksheetView(state_, metrics_, this);
   view_->setFont(QApplication::font());
