@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "common/ascii_case.hpp"
 #include "resources/commands.hpp"
 
 namespace azelo {
@@ -93,19 +93,13 @@ constexpr std::array kTemplates = {
     DialogTemplate{"SUNUP", "For current observer position:", 126, 31, 160, 58, kSunupControls},
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (std::span<const DialogTemplate> table :
-       {std::span<const DialogTemplate>(kTemplates), GraphDialogTemplates(),
-        HelpDialogTemplates()}) {
+  for (std::span<const DialogTemplate> table : {std::span<const DialogTemplate>(kTemplates),
+                                                GraphDialogTemplates(), HelpDialogTemplates()}) {
     for (const DialogTemplate& t : table) {
-      if (SameName(t.name, name)) return &t;
+      if (EqualsIgnoringCase(t.name, name)) return &t;
     }
   }
   return nullptr;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "common/ascii_case.hpp"
 #include "resources/commands.hpp"
 
 namespace azelo {
@@ -22,8 +22,12 @@ constexpr MenuItem Popup(std::string_view text, std::span<const MenuItem> items)
 }
 
 constexpr std::array kFileMenu = {
-    Item("&New", cmd::kNew),     Item("Save&As", cmd::kSaveAs), Separator(),
-    Item("&Print", cmd::kPrint), Separator(),                   Item("E&xit", cmd::kExit),
+    Item("&New", cmd::kNew),
+    Item("Save&As", cmd::kSaveAs),
+    Separator(),
+    Item("&Print", cmd::kPrint),
+    Separator(),
+    Item("E&xit", cmd::kExit),
 };
 
 constexpr std::array kAtmosphereMenu = {
@@ -76,18 +80,11 @@ constexpr std::array kMenuResources = {
     MenuResource{"GRAPH", kGraphBar},
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : kMenuResources) {
-    if (SameIgnoringCase(menu.name, name)) return &menu;
+    if (EqualsIgnoringCase(menu.name, name)) return &menu;
   }
   return nullptr;
 }

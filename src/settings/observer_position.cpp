@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "settings/settings_file.hpp"
 
@@ -31,11 +32,7 @@ BoxNumber ReadNumber(std::string_view box, std::size_t limit, int width) {
 }
 
 std::string ReadLetter(std::string_view box) {
-  std::string letter = BoxText(box, kHemisphereLimit);
-  for (char& c : letter) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return letter;
+  return ToUpperAscii(BoxText(box, kHemisphereLimit));
 }
 
 struct Position {

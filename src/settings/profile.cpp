@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/ascii_case.hpp"
 #include "common/atomic_file.hpp"
 
 namespace azelo {
@@ -27,12 +28,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::vector<Line> SplitLines(std::string_view bytes) {
@@ -69,7 +64,8 @@ std::optional<std::size_t> KeyEquals(std::string_view content, std::string_view 
   const std::string_view trimmed = Trim(content);
   if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
   const std::size_t equals = content.find('=');
-  if (equals == std::string_view::npos || !SameName(Trim(content.substr(0, equals)), key)) {
+  if (equals == std::string_view::npos ||
+      !EqualsIgnoringCase(Trim(content.substr(0, equals)), key)) {
     return std::nullopt;
   }
   return equals;
@@ -83,7 +79,7 @@ struct SectionRange {
 std::optional<SectionRange> FindSection(const std::vector<Line>& lines, std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto name = SectionName(lines[i].content);
-    if (!name || !SameName(*name, section)) continue;
+    if (!name || !EqualsIgnoringCase(*name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines.size() && !SectionName(lines[end].content)) ++end;
     return SectionRange{i, i + 1, end};

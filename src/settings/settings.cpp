@@ -1,5 +1,6 @@
 #include "settings/settings.hpp"
 
+#include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 
 namespace azelo {
@@ -15,9 +16,7 @@ double Component(std::string& text, int w) {
 
 // Upper-cases the hemisphere text (ASCII) and tells whether it starts with letter.
 bool UpperCaseStartsWith(std::string& hemisphere, char letter) {
-  for (char& c : hemisphere) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  hemisphere = ToUpperAscii(hemisphere);
   return !hemisphere.empty() && hemisphere.front() == letter;
 }
 

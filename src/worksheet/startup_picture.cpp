@@ -8,6 +8,8 @@
 #include <new>
 #include <system_error>
 
+#include "common/ascii_case.hpp"
+
 namespace azelo {
 namespace {
 
@@ -34,15 +36,7 @@ constexpr std::int64_t kMaxSide = 32767;     // pixels
 constexpr std::size_t kColourEntrySize = 4;  // blue, green, red, unused
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
-bool isPictureName(std::string_view name) {
-  if (name.size() != kPictureName.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != kPictureName[i]) return false;
-  }
-  return true;
-}
+bool isPictureName(std::string_view name) { return EqualsIgnoringCase(name, kPictureName); }
 
 std::optional<std::string> findInDirectory(const fs::path& dir) {
   std::optional<std::string> best;
