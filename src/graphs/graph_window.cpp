@@ -16,8 +16,7 @@
 #include <string>
 
 #include "graphs/graph_series.hpp"
-#include "graphs/print_origin_dialog.hpp"
-#include "graphs/print_scale_dialog.hpp"
+#include "graphs/print_values_dialog.hpp"
 #include "help/help_dialog.hpp"
 #include "platform/default_printer.hpp"
 #include "platform/menu_builder.hpp"

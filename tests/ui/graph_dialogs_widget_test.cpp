@@ -12,8 +12,7 @@
 
 #include "app_state.hpp"
 #include "graphs/graph_window.hpp"
-#include "graphs/print_origin_dialog.hpp"
-#include "graphs/print_scale_dialog.hpp"
+#include "graphs/print_values_dialog.hpp"
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 #include "worksheet/run_table.hpp"
