@@ -8,10 +8,11 @@
 #include <streambuf>
 #include <string>
 
-#include "cli/table_stream.hpp"
-#include "cli/zone_rule.hpp"
+#include "cli/table_output.hpp"
 #include "common/number_text.hpp"
 #include "radiance/radiance_file.hpp"
+#include "solar/zone_rule.hpp"
+#include "worksheet/table_request.hpp"
 #include "worksheet/table_rows.hpp"
 
 namespace azelo::cli {
@@ -35,11 +36,13 @@ struct YearRequest {
     request.zone = zone.get();
     request.hours = {0, 24, 1};
     request.atmosphereModel = 2;
-    if (!LoadRadianceTables(AZELO_SOURCE_DIR "/data/AZELO.DTA", 2, request.radiance)) {
+    request.radiance = &radiance;
+    if (!LoadRadianceTables(AZELO_SOURCE_DIR "/data/AZELO.DTA", 2, radiance)) {
       request.atmosphereModel = 0;
     }
   }
   std::unique_ptr<ZoneRule> zone = MakeFixedZone(-7);
+  RadianceTables radiance{};
   TableRequest request;
 };
 
@@ -54,10 +57,9 @@ void BM_YearComputeOnly(benchmark::State& bench) {
     double sum = 0;
     for (int d = 0; d < year.request.days; ++d) {
       const TableDayRows rows(year.request, AddDays(year.request.firstDate, d));
-      RowTime time;
       for (int i = 1; i <= rows.count(); ++i) {
-        const TableRow row = rows.row(i, time);
-        sum += row.sun.Azimuth + row.radiance.UvbRadiance + static_cast<double>(time.localMinutes);
+        const TableRow row = rows.row(i);
+        sum += row.sun.Azimuth + row.radiance.UvbRadiance + static_cast<double>(row.utcSeconds);
       }
     }
     benchmark::DoNotOptimize(sum);
@@ -71,7 +73,10 @@ void YearWritten(benchmark::State& bench, OutputFormat format) {
   NullBuffer nothing;
   std::ostream sink(&nothing);
   for (auto _ : bench) {
-    if (!WriteTable(year.request, format, sink)) bench.SkipWithError("write failed");
+    if (!WriteTable(
+            year.request, format, [](JsonWriter&) {}, sink)) {
+      bench.SkipWithError("write failed");
+    }
   }
   bench.SetItemsProcessed(bench.iterations() * RowsPerYear(year.request));
 }
@@ -88,8 +93,7 @@ std::vector<TableRow> HundredAndOneRows() {
   const YearRequest year;
   const TableDayRows rows(year.request, year.request.firstDate);
   std::vector<TableRow> out;
-  RowTime time;
-  for (int i = 1; i <= 101; ++i) out.push_back(rows.row(i * 10, time));
+  for (int i = 1; i <= 101; ++i) out.push_back(rows.row(i * 10));
   return out;
 }
 

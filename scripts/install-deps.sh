@@ -9,6 +9,8 @@ packages=(
   libgl-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests parse the JSON documents with an independent reader
+  nlohmann-json3-dev
   poppler-utils
   # checks of the menu entry, the AppStream file and the Debian package; icon sizes
   desktop-file-utils appstream lintian librsvg2-bin

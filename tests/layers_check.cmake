@@ -6,17 +6,20 @@
 set(allowed_common)
 set(allowed_resources common)
 set(allowed_solar common)
+set(allowed_zoneinfo common solar)
 set(allowed_radiance common)
 set(allowed_settings common resources solar)
 set(allowed_worksheet common resources solar radiance settings)
 set(allowed_output common resources solar radiance settings worksheet)
 set(allowed_graphs common resources solar radiance settings worksheet)
-set(core_modules common resources solar radiance settings worksheet output graphs state)
+set(core_modules common resources solar zoneinfo radiance settings worksheet output graphs state)
 set(allowed_state ${core_modules})
 set(allowed_ui ${core_modules})
 set(allowed_cli ${core_modules})
 set(allowed_app ${core_modules} ui cli)
-set(qt_allowed ui cli app)
+# The command line is built without Qt (it loads no window); only the window
+# side and main() may include Qt headers.
+set(qt_allowed ui app)
 set(all_modules ${core_modules} ui cli app)
 
 if(NOT AZELO_SRC)

@@ -1,6 +1,7 @@
-#include <QApplication>
-#include <QDir>
-#include <QFile>
+// The program: the command line, or the window. main() itself links only the core
+// and the command line; the window (Qt) is a module it loads when it opens the
+// window, so a command such as `azelo table` loads no Qt library at all.
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,32 +10,26 @@
 #include <system_error>
 #include <vector>
 
+#include "app/window_module.hpp"
 #include "cli/command_line.hpp"
 #include "settings/settings_file.hpp"
-#include "state/app_state.hpp"
-#include "state/init_settings.hpp"
-#include "ui/graphs/graph_loader.hpp"
-#include "ui/platform/app_icon.hpp"
-#include "ui/worksheet/worksheet_window.hpp"
 
 namespace {
 
-// The installed data folder, <prefix>/share/azelo beside <prefix>/bin. The build
-// tree has the same layout.
-std::string InstalledDataDir() {
-  const QString dir = QDir(QCoreApplication::applicationDirPath())
-                          .absoluteFilePath(QStringLiteral("../share/azelo"));
-  return QFile::encodeName(QDir::cleanPath(dir)).toStdString();
-}
+namespace fs = std::filesystem;
 
-// The same folder for the command line, which runs without a Qt application: found
-// from the running executable (argv[0] where the system does not tell).
-std::string InstalledDataDirWithoutQt(const char* argv0) {
-  namespace fs = std::filesystem;
+// The folder of the running program (argv[0] where the system does not tell).
+fs::path ProgramDir(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0 ? argv0 : "", ec);
-  return (exe.parent_path() / ".." / "share" / "azelo").lexically_normal().string();
+  return exe.parent_path();
+}
+
+// The installed data folder, <prefix>/share/azelo beside <prefix>/bin. The build
+// tree has the same layout.
+std::string InstalledDataDir(const char* argv0) {
+  return (ProgramDir(argv0) / ".." / "share" / "azelo").lexically_normal().string();
 }
 
 bool Set(const char* name) {
@@ -83,21 +78,26 @@ bool GraphicalSessionAvailable(int argc, char** argv) {
 }
 
 int RunWindow(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Azelo"));
-  QApplication::setApplicationVersion(QStringLiteral("1.32"));
-  QApplication::setWindowIcon(azelo::AzeloIcon());
-  // Names the installed menu entry, whose icon the desktop shows for the window.
-  QGuiApplication::setDesktopFileName(QStringLiteral("azelo"));
-
-  azelo::AppState state;
-  azelo::WorksheetWindowOptions options;
-  options.settingsFile = azelo::DefaultSettingsFilePath();
-  azelo::WorksheetWindow window(state, std::move(options));
-  window.show();
-  azelo::PreloadGraphModuleAfterFirstPaint(window);
-  window.start({azelo::DefaultSettingsFilePath(), InstalledDataDir()});
-  return QApplication::exec();
+#ifdef AZELO_WINDOW_MODULE_PATH
+  // The build tree and the installed tree both keep the module at this place
+  // relative to the program's folder. The module stays loaded until the end.
+  const fs::path module = (ProgramDir(argv[0]) / AZELO_WINDOW_MODULE_PATH).lexically_normal();
+  void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto entry =
+      library ? reinterpret_cast<azelo::WindowEntry>(dlsym(library, azelo::kWindowEntryName))
+              : nullptr;
+  if (!entry) {
+    const char* reason = dlerror();
+    std::cerr << "azelo: cannot load the window: " << (reason ? reason : module.string()) << "\n";
+    return 1;
+  }
+  return entry(argc, argv);
+#else
+  (void)argc;
+  (void)argv;
+  std::cerr << "azelo: this build has no window; for the command line see 'azelo --help'\n";
+  return 1;
+#endif
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   if (WantsCommandLine(argc, argv)) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const azelo::cli::Context context{std::cout, std::cerr, azelo::DefaultSettingsFilePath(),
-                                      InstalledDataDirWithoutQt(argv[0])};
+                                      InstalledDataDir(argv[0])};
     return azelo::cli::RunCommandLine(args, context);
   }
   if (!GraphicalSessionAvailable(argc, argv)) {

@@ -25,6 +25,9 @@ struct Context {
   std::ostream& err;
   std::string settingsFile;      // AZELO.INI, whose position, zone and model are defaults
   std::string installedDataDir;  // folder of the installed AZELO.DTA
+  // "Now" in seconds since 1970 for the default date (tests pin it); unset: the
+  // system clock.
+  std::optional<long long> now = std::nullopt;
 };
 
 // Bad input: the message goes to standard error (prefixed "azelo: "), nothing to

@@ -1,6 +1,8 @@
 #include "cli/place_options.hpp"
 
 #include <cmath>
+#include <ctime>
+#include <utility>
 
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
@@ -8,6 +10,7 @@
 #include "settings/settings_file.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/time_of_day.hpp"
+#include "zoneinfo/system_zone.hpp"
 
 namespace azelo::cli {
 
@@ -15,9 +18,12 @@ const char* const kPlaceOptionsHelp =
     "  --lat LATITUDE     degrees, north positive: 32.32, -33.87, or degrees and\n"
     "                     minutes with a letter: 33:52S (0..90, minutes 0..60)\n"
     "  --lon LONGITUDE    degrees, east positive: -106.78, 151:12E (0..180)\n"
-    "  --zone HOURS       local standard time = UT + HOURS (-11..12, 5.5 allowed)\n"
-    "  --tz NAME          IANA time zone with daylight saving time, Europe/Berlin\n"
-    "  --date YYYY-MM-DD  any date of the years 1901..2099\n"
+    "  --zone HOURS       local standard time = UT + HOURS (-12..14, to the minute:\n"
+    "                     5.5, 5.75, -9.5)\n"
+    "  --tz NAME          a zone of the zone database, with its daylight saving time:\n"
+    "                     Europe/Berlin, US/Eastern, Etc/GMT-1\n"
+    "  --date DATE        YYYY-MM-DD of the years 1901..2099, or today (the default),\n"
+    "                     tomorrow, yesterday (in the place's zone)\n"
     "  --month M --day D  a date in the year 1995, as the window takes it\n"
     "  --days N           N consecutive days from the date (1..100000)\n"
     "  --format FORMAT    text (default), csv or json\n";
@@ -99,8 +105,6 @@ DateParts ParseIsoDate(std::string_view text) {
   return d;
 }
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // The settings the window would start with: the settings file's position, zone
 // and model, or the built-in defaults.
 Settings StartSettings(const Context& context, StderrPrompter& prompter) {
@@ -108,6 +112,13 @@ Settings StartSettings(const Context& context, StderrPrompter& prompter) {
   if (ReadSettingsFile(context.settingsFile, s, prompter)) ApplySettingsText(s);
   prompter.report(false);
   return s;
+}
+
+// Today's date in a zone, by the context's clock (the system's unless pinned).
+CalendarDay TodayIn(const ZoneRule& zone, const Context& context) {
+  const long long now = context.now ? *context.now : static_cast<long long>(std::time(nullptr));
+  const long long local = now + zone.offsetAt(now);
+  return DateOfDays(local >= 0 ? local / 86400 : -((-local + 86399) / 86400));
 }
 
 void SetCoordinate(const Coordinate& c, bool isLongitude, Settings& s) {
@@ -134,7 +145,15 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
   } else if (name == "--lon") {
     o.longitude = std::string(reader.value());
   } else if (name == "--zone") {
-    o.zoneHours = ParseReal(name, reader.value(), "hours such as -7 or 5.5");
+    const std::string_view text = reader.value();
+    const double hours = ParseReal(name, text, "hours such as -7 or 5.5");
+    // Every zone in use lies in -12..+14 h and is a whole number of minutes.
+    const double minutes = hours * 60;
+    if (hours < -12 || hours > 14 || std::fabs(minutes - std::round(minutes)) > 1e-6) {
+      throw BadInput("--zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '" +
+                     std::string(text) + "'");
+    }
+    o.zoneHours = std::round(minutes) / 60;
   } else if (name == "--tz") {
     o.tzName = std::string(reader.value());
   } else if (name == "--date") {
@@ -183,30 +202,48 @@ Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context
   if (o.longitude) SetCoordinate(ParseCoordinate("--lon", *o.longitude, 'E', 'W'), true, s);
   if (o.latitude) SetCoordinate(ParseCoordinate("--lat", *o.latitude, 'N', 'S'), false, s);
 
-  // The date.
+  // The zone: a named one, the one given, the settings file's for its own position,
+  // or the estimate from the longitude, which is named on standard error.
+  using ZoneCheck = ObserverCheckValues::ZoneCheck;
+  ZoneCheck zoneCheck = ZoneCheck::RangeAndQuestion;
+  if (o.tzName) {
+    place.zone = MakeNamedZone(*o.tzName);
+    if (!place.zone) throw BadInput("unknown time zone '" + *o.tzName + "'");
+    zoneCheck = ZoneCheck::None;
+  } else {
+    if (o.zoneHours) {
+      s.TimeZone = *o.zoneHours;
+      zoneCheck = ZoneCheck::QuestionOnly;
+    } else if (o.latitude || o.longitude) {
+      s.TimeZone = kTimeZoneNotSet;
+    }
+    place.zone = MakeFixedZone(SearchTimeZone(s));
+  }
+
+  // The date: given, today, tomorrow or yesterday in the place's zone, or a month
+  // and day of the window's year.
   CalendarDay first{s.Month, s.Day, CalculationYear};
   int februaryDays = DaysInMonth[2];
-  if (o.date) {
-    const DateParts d = ParseIsoDate(*o.date);
-    if (d.year < kFirstYear || d.year > kLastYear) {
+  if (o.date || !(o.month || o.day)) {
+    static constexpr std::pair<std::string_view, int> kRelativeDays[] = {
+        {"today", 0}, {"tomorrow", 1}, {"yesterday", -1}};
+    std::optional<int> relative = o.date ? std::nullopt : std::optional<int>(0);
+    for (const auto& [word, shift] : kRelativeDays) {
+      if (o.date && *o.date == word) relative = shift;
+    }
+    if (relative) {
+      first = AddDays(TodayIn(*place.zone, context), *relative);
+    } else {
+      const DateParts d = ParseIsoDate(*o.date);
+      first = {d.month, d.day, d.year};
+    }
+    if (first.year < kFirstYear || first.year > kLastYear) {
       throw BadInput("Year must be between 1901 and 2099!");
     }
-    first = {d.month, d.day, d.year};
-    if (IsLeapYear(d.year)) februaryDays = 29;
+    if (IsLeapYear(first.year)) februaryDays = 29;
   } else {
     if (o.month) first.month = *o.month;
     if (o.day) first.day = *o.day;
-  }
-
-  // The zone.
-  if (o.tzName) {
-    if (!IanaZonesAvailable()) throw BadInput("--tz is not available in this build; use --zone");
-    place.tz = MakeIanaZone(*o.tzName);
-    if (!place.tz) throw BadInput("unknown time zone '" + *o.tzName + "'");
-  } else if (o.zoneHours) {
-    s.TimeZone = *o.zoneHours;
-  } else if (o.latitude || o.longitude) {
-    s.TimeZone = kTimeZoneNotSet;
   }
 
   // The date and hours, as the time-of-day dialog's OK checks them.
@@ -226,12 +263,29 @@ Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context
   v.latitudeSeconds = s.LatitudeSeconds;
   v.latitudeHemisphere = s.LatitudeHemisphere;
   v.longitude = s.Longitude;
-  // A zone left to the estimate is the longitude's own; an IANA zone is checked by
-  // its standard time on the first date.
-  v.timeZone = place.tz ? place.tz->standardHours(first) : SearchTimeZone(s);
+  // A zone left to the estimate is the longitude's own (the fixed zone holds it); a
+  // named zone is the zone database's and is not questioned.
+  v.timeZone = place.zone->standardHours(first);
+  v.zoneCheck = zoneCheck;
   prompter.report(!ObserverValuesAccepted(prompter, v));
 
-  if (place.tz) s.TimeZone = place.tz->standardHours(first);
+  if (o.latitude.has_value() != o.longitude.has_value()) {
+    throw BadInput("--lat and --lon go together: give both, or neither for the saved position",
+                   true);
+  }
+  if (place.zone->fixedHours() && s.TimeZone <= kTimeZoneNotSet) {
+    PrintWarning(context.err, "no zone given: using " + place.zone->description() +
+                                  ", estimated from the longitude (--zone or --tz sets it)");
+  }
+
+  // Every day of the request lies in the years the sun's formulas are good for.
+  const CalendarDay last = AddDays(first, place.days - 1);
+  if (last.year > kLastYear) {
+    throw BadInput("the " + std::to_string(place.days) + " days from " + IsoDate(first) +
+                   " run past 2099-12-31; dates must lie in 1901..2099");
+  }
+
+  if (!place.zone->fixedHours()) s.TimeZone = place.zone->standardHours(first);
   s.Month = int16(first.month);
   s.Day = int16(first.day);
   place.firstDate = first;
@@ -252,34 +306,21 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
   return true;
 }
 
-Observer DayObserver(const Place& place, const ZoneRule& zone, const CalendarDay& date) {
+Observer DayObserver(const Place& place, const CalendarDay& date) {
   Settings s = place.settings;
-  if (!zone.fixedHours()) {
-    long long noon = 12 * 60;
-    s.TimeZone = zone.resolve(date, noon) / 60.0;
+  if (!place.zone->fixedHours()) {
+    const long long noon = DaysSinceEpoch(date) * 86400 + 12 * 3600;
+    s.TimeZone = static_cast<double>(place.zone->offsetAt(UtcOfLocal(*place.zone, noon))) / 3600;
   }
   return SunObserver(s);
 }
 
-std::unique_ptr<ZoneRule> FixedOrIanaZone(Place& place) {
-  if (place.tz) return std::move(place.tz);
-  return MakeFixedZone(SearchTimeZone(place.settings));
-}
-
-std::string IsoDate(const CalendarDay& date) {
-  char text[16];
-  const int y = date.year, m = date.month, d = date.day;
-  text[0] = static_cast<char>('0' + y / 1000 % 10);
-  text[1] = static_cast<char>('0' + y / 100 % 10);
-  text[2] = static_cast<char>('0' + y / 10 % 10);
-  text[3] = static_cast<char>('0' + y % 10);
-  text[4] = '-';
-  text[5] = static_cast<char>('0' + m / 10);
-  text[6] = static_cast<char>('0' + m % 10);
-  text[7] = '-';
-  text[8] = static_cast<char>('0' + d / 10);
-  text[9] = static_cast<char>('0' + d % 10);
-  return std::string(text, 10);
+void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
+  json.key("latitude_deg").number(place.settings.Latitude, 6);
+  json.key("longitude_deg").number(place.settings.Longitude, 6);
+  json.key("zone").string(place.zone->description());
+  json.key("first_date").string(IsoDate(place.firstDate));
+  json.key("days").integer(place.days);
 }
 
 }  // namespace azelo::cli

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "cli/cli_support.hpp"
-#include "cli/zone_rule.hpp"
-#include "output/table_csv.hpp"
+#include "output/json_writer.hpp"
 #include "settings/settings.hpp"
+#include "solar/calendar.hpp"
 #include "solar/observer.hpp"
+#include "solar/zone_rule.hpp"
+#include "worksheet/table_request.hpp"
 
 // The options that say where, when and in which form: shared by every command that
 // works on a place and a run of days (table, sunrise, ...). A command reads its
@@ -41,14 +43,6 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
 // The lines --help shows for these options.
 extern const char* const kPlaceOptionsHelp;
 
-// The hours of a table, checked with the date (the window's time-of-day checks). A
-// command without hours passes TableHours{} (the window's defaults pass silently).
-struct TableHours {
-  int startHour = 6;  // local standard time, whole hours
-  int stopHour = 20;
-  int incrementMinutes = 60;
-};
-
 // A checked place, zone and run of days.
 struct Place {
   // Observer and date as the window's Settings hold them: Longitude, Latitude, the
@@ -58,11 +52,15 @@ struct Place {
   Settings settings;
   CalendarDay firstDate;  // year 1995 with --month/--day, as the window
   int days = 1;
-  std::unique_ptr<ZoneRule> tz;  // the IANA zone, or null for a fixed zone
+  // The zone rows and times are computed in: the named zone, or the fixed zone of
+  // settings.TimeZone (its estimate from the longitude when not set).
+  std::unique_ptr<ZoneRule> zone;
   OutputFormat format = OutputFormat::Text;
 };
 
-// Fills a Place: the position, zone and model not given come from the settings
+// Fills a Place (the hours are checked with the date, as the window's time-of-day
+// checks do; a command without hours passes TableHours{}, whose window defaults
+// pass silently): the position, zone and model not given come from the settings
 // file of context (or the built-in defaults), as the window starts. A zone not
 // given is the settings file's when no position is given, otherwise estimated from
 // the longitude. Then the observer-position checks and the time-of-day checks
@@ -71,10 +69,6 @@ struct Place {
 Place ResolvePlace(const PlaceOptions& options, const TableHours& hours, const Context& context,
                    StderrPrompter& prompter);
 
-// The zone rows are computed in: the IANA zone, or the fixed zone of
-// place.settings (its estimate from the longitude when not set).
-std::unique_ptr<ZoneRule> FixedOrIanaZone(Place& place);
-
 // Reads the arguments of a command that takes the place options alone. False when
 // --help was asked for: the usage, the place options and the example are printed.
 // An unknown option throws BadInput.
@@ -82,10 +76,11 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
                         std::string_view usage, std::string_view example, PlaceOptions& options);
 
 // The observer of one day of place: its position, and the zone's offset on that day
-// at local noon (clock changes included) for an IANA zone.
-Observer DayObserver(const Place& place, const ZoneRule& zone, const CalendarDay& date);
+// at local noon (clock changes included) for a named zone.
+Observer DayObserver(const Place& place, const CalendarDay& date);
 
-// "2026-06-21".
-std::string IsoDate(const CalendarDay& date);
+// Writes the "inputs" members every command's JSON shares: latitude_deg,
+// longitude_deg, zone, first_date, days. The command adds its own after them.
+void WriteCommonJsonInputs(JsonWriter& json, const Place& place);
 
 }  // namespace azelo::cli

@@ -3,7 +3,7 @@
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
 #include "common/number_text.hpp"
-#include "output/table_json.hpp"
+#include "output/json_writer.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/sunrise_report.hpp"
 #include "solar/sunrise_search.hpp"
@@ -31,6 +31,20 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// "03:52" of a crossing's local clock value, to the nearest minute.
+std::string ClockText(double clock) {
+  const double hours = std::floor(clock / 100);
+  const long long minutes = std::llround(hours * 60 + (clock - 100 * hours));
+  const long long h = minutes / 60, m = minutes % 60;
+  std::string text;
+  text += static_cast<char>('0' + h / 10 % 10);
+  text += static_cast<char>('0' + h % 10);
+  text += ':';
+  text += static_cast<char>('0' + m / 10);
+  text += static_cast<char>('0' + m % 10);
+  return text;
+}
+
 }  // namespace
 
 int RunSunriseCommand(const Context& context, std::span<const std::string_view> args) {
@@ -38,27 +52,25 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   if (!ReadPlaceArguments(args, context, kUsage, kExample, placeOptions)) return kExitSuccess;
 
   StderrPrompter prompter(context.err);
-  Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
-  const std::unique_ptr<ZoneRule> zone = FixedOrIanaZone(place);
+  const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
   const OutputFormat format = place.format;
 
-  std::string out;
+  BufferedOutput output(context.out);
+  std::string& out = output.text();
+  JsonWriter json(out);
   if (format == OutputFormat::Csv) {
     out += "date,sunrise_local,sunrise_azimuth_deg,sunset_local,sunset_azimuth_deg,message\r\n";
   } else if (format == OutputFormat::Json) {
-    out += "{\"command\":\"sunrise\",\"inputs\":{\"latitude_deg\":";
-    AppendFixedText(out, place.settings.Latitude, 0, 6);
-    out += ",\"longitude_deg\":";
-    AppendFixedText(out, place.settings.Longitude, 0, 6);
-    out += ",\"zone\":";
-    AppendJsonString(out, zone->description());
-    out += ",\"first_date\":";
-    AppendJsonString(out, IsoDate(place.firstDate));
-    out.append(",\"days\":").append(std::to_string(place.days)).append("},\"days\":[");
+    json.beginObject();
+    json.key("command").string("sunrise");
+    json.key("inputs").beginObject();
+    WriteCommonJsonInputs(json, place);
+    json.endObject();
+    json.key("days").beginArray(true);
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
-    const Observer observer = DayObserver(place, *zone, date);
+    const Observer observer = DayObserver(place, date);
     const HorizonCrossing rise = SunriseSearch(observer, date);
     const HorizonCrossing set = SunsetSearch(observer, date);
     const bool none = rise.NoCrossing || set.NoCrossing;
@@ -80,31 +92,33 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
       if (none) {
         out.append(",,,,,").append(kNoCrossingText).append("\r\n");
       } else {
-        for (const std::string* text :
-             {&t.sunriseTime, &t.sunriseAzimuth, &t.sunsetTime, &t.sunsetAzimuth}) {
-          out.append(",").append(Trimmed(*text));
-        }
+        out.append(",").append(ClockText(rise.CrossingClock));
+        out.append(",").append(Trimmed(t.sunriseAzimuth));
+        out.append(",").append(ClockText(set.CrossingClock));
+        out.append(",").append(Trimmed(t.sunsetAzimuth));
         out.append(",\r\n");
       }
     } else {
-      out += d == 0 ? "\n{\"date\":" : ",\n{\"date\":";
-      AppendJsonString(out, iso);
+      json.beginObject();
+      json.key("date").string(iso);
       if (none) {
-        out += ",\"message\":";
-        AppendJsonString(out, kNoCrossingText);
+        json.key("message").string(kNoCrossingText);
       } else {
-        out += ",\"sunrise_local\":";
-        AppendJsonString(out, Trimmed(t.sunriseTime));
-        out.append(",\"sunrise_azimuth_deg\":").append(Trimmed(t.sunriseAzimuth));
-        out += ",\"sunset_local\":";
-        AppendJsonString(out, Trimmed(t.sunsetTime));
-        out.append(",\"sunset_azimuth_deg\":").append(Trimmed(t.sunsetAzimuth));
+        json.key("sunrise_local").string(ClockText(rise.CrossingClock));
+        json.key("sunrise_azimuth_deg").numberText(Trimmed(t.sunriseAzimuth));
+        json.key("sunset_local").string(ClockText(set.CrossingClock));
+        json.key("sunset_azimuth_deg").numberText(Trimmed(t.sunsetAzimuth));
       }
-      out += '}';
+      json.endObject();
     }
+    output.maybeFlush();
   }
-  if (format == OutputFormat::Json) out += "\n]}\n";
-  context.out << out << std::flush;
+  if (format == OutputFormat::Json) {
+    json.endArray();
+    json.endObject();
+  }
+  output.flush();
+  context.out << std::flush;
   if (!context.out) {
     context.err << "azelo: could not write the result\n";
     return kExitFailure;

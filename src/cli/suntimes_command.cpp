@@ -4,7 +4,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
-#include "output/table_json.hpp"
+#include "output/json_writer.hpp"
 #include "settings/sun_observer.hpp"
 #include "solar/sun_times.hpp"
 #include "solar/sun_times_text.hpp"
@@ -63,19 +63,18 @@ void AppendText(std::string& out, const SunTimesTexts& texts) {
   }
 }
 
-void AppendJson(std::string& out, const SunTimesTexts& texts) {
-  out += '{';
+void WriteJson(JsonWriter& json, const CalendarDay& date, const SunTimesTexts& texts) {
+  json.beginObject();
+  json.key("date").string(IsoDate(date));
   for (const Field& f : kFields) {
-    if (&f != &kFields.front()) out += ',';
-    AppendJsonString(out, f.key);
-    out += ':';
+    json.key(f.key);
     if (f.number) {
-      out += texts.*f.text;
+      json.numberText(texts.*f.text);
     } else {
-      AppendJsonString(out, texts.*f.text);
+      json.string(texts.*f.text);
     }
   }
-  out += '}';
+  json.endObject();
 }
 
 }  // namespace
@@ -85,24 +84,29 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
   if (!ReadPlaceArguments(args, context, kUsage, kExample, placeOptions)) return kExitSuccess;
 
   StderrPrompter prompter(context.err);
-  Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
-  const std::unique_ptr<ZoneRule> zone = FixedOrIanaZone(place);
+  const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
   const OutputFormat format = place.format;
   const bool several = place.days > 1;
 
   BufferedOutput output(context.out);
   std::string& out = output.text();
+  JsonWriter json(out);
   if (format == OutputFormat::Csv) {
     out += "date";
     for (const Field& f : kFields) out.append(",").append(f.key);
     out += "\r\n";
-  } else if (format == OutputFormat::Json && several) {
-    out += "[";
+  } else if (format == OutputFormat::Json) {
+    json.beginObject();
+    json.key("command").string("suntimes");
+    json.key("inputs").beginObject();
+    WriteCommonJsonInputs(json, place);
+    json.endObject();
+    json.key("days").beginArray(true);
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
-    const SunTimesTexts texts = FormatSunTimes(
-        ComputeSunTimes(DayObserver(place, *zone, date), date), kShortNoCrossingWords);
+    const SunTimesTexts texts =
+        FormatSunTimes(ComputeSunTimes(DayObserver(place, date), date), kShortNoCrossingWords);
     if (format == OutputFormat::Text) {
       if (several) out.append(d == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       AppendText(out, texts);
@@ -111,12 +115,14 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       for (const Field& f : kFields) out.append(",").append(texts.*f.text);
       out += "\r\n";
     } else {
-      if (several) out += d == 0 ? "\n" : ",\n";
-      AppendJson(out, texts);
+      WriteJson(json, date, texts);
     }
     output.maybeFlush();
   }
-  if (format == OutputFormat::Json) out += several ? "\n]\n" : "\n";
+  if (format == OutputFormat::Json) {
+    json.endArray();
+    json.endObject();
+  }
   output.flush();
   context.out << std::flush;
   if (!context.out) {

@@ -2,10 +2,16 @@
 
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
-#include "cli/table_stream.hpp"
+#include "cli/table_output.hpp"
 #include "common/ascii_case.hpp"
+#include "output/json_writer.hpp"
+#include "output/save_worksheet.hpp"
+#include "output/table_csv.hpp"
+#include "output/table_json.hpp"
 #include "radiance/radiance_file.hpp"
+#include "settings/position_guards.hpp"
 #include "settings/settings_file.hpp"
+#include "worksheet/table_request.hpp"
 #include "worksheet/table_rows.hpp"
 
 namespace azelo::cli {
@@ -26,8 +32,14 @@ constexpr const char* kExample =
     "example: azelo table --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21 \\\n"
     "           --step 30 --format csv\n";
 
-const char* const kDataProblem =
-    "AZELO.DTA file not found or damaged! All flux values will be set to zero.";
+// The atmospheric models by number 0..5 as --atmosphere and the JSON inputs name
+// them (0: no radiance data).
+constexpr std::string_view kAtmosphereOptionNames[] = {"none",
+                                                       "tropical",
+                                                       "midlatitude-summer",
+                                                       "midlatitude-winter",
+                                                       "subarctic-summer",
+                                                       "subarctic-winter"};
 
 int ParseModel(std::string_view text) {
   for (std::size_t k = 1; k < std::size(kAtmosphereOptionNames); ++k) {
@@ -44,7 +56,73 @@ bool Readable(const std::string& path) {
   return in.is_open() && (in.read(&c, 1) || in.eof());
 }
 
+void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) {
+  json.key("command").string("table");
+  json.key("inputs").beginObject();
+  WriteCommonJsonInputs(json, place);
+  json.key("start_hour").integer(r.hours.startHour);
+  json.key("stop_hour").integer(r.hours.stopHour);
+  json.key("step_minutes").integer(r.hours.incrementMinutes);
+  json.key("atmosphere").integer(r.atmosphereModel);
+  json.key("atmosphere_name").string(kAtmosphereOptionNames[r.atmosphereModel]);
+  json.key("data_file");
+  if (r.dataFile.empty()) {
+    json.null();
+  } else {
+    json.string(r.dataFile);
+  }
+  json.endObject();
+}
+
 }  // namespace
+
+bool WriteTable(const TableRequest& request, OutputFormat format,
+                const std::function<void(JsonWriter&)>& jsonHead, std::ostream& out) {
+  BufferedOutput buffered(out);
+  std::string& text = buffered.text();
+  switch (format) {
+    case OutputFormat::Text:
+      for (int d = 0; d < request.days; ++d) {
+        const TableDayRows rows(request, AddDays(request.firstDate, d));
+        LayOutTable(
+            rows.count(), DayParameterTexts(request, rows.date()),
+            [&](int i, std::string& fields) { AppendRowFields(fields, rows.row(i)); },
+            [&](const WorksheetFields& fields, bool) {
+              AppendSavedLine(text, fields);
+              buffered.maybeFlush();
+              return true;
+            });
+      }
+      break;
+    case OutputFormat::Csv: {
+      text += TableCsvHeader();
+      TableCsvWriter csv;
+      ForEachTableRow(request, true, [&](const TableRow& row) {
+        csv.appendRow(text, row);
+        buffered.maybeFlush();
+        return true;
+      });
+      break;
+    }
+    case OutputFormat::Json: {
+      JsonWriter json(text);
+      json.beginObject();
+      jsonHead(json);
+      json.key("rows").beginArray(true);
+      ForEachTableRow(request, true, [&](const TableRow& row) {
+        WriteTableJsonRow(json, row);
+        buffered.maybeFlush();
+        return true;
+      });
+      json.endArray();
+      json.endObject();
+      break;
+    }
+  }
+  buffered.flush();
+  out.flush();
+  return static_cast<bool>(out);
+}
 
 const char* const kTableOptionsHelp =
     "  --start HOUR       first hour, local time (default 6)\n"
@@ -89,22 +167,22 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   // The data file: one named with --data must be readable; a missing or damaged
   // file otherwise gives zero radiance with the window's warning.
   TableRequest request;
+  RadianceTables radiance{};
   request.dataFile = dataFile ? *dataFile : ResolveDataFilePath(context.installedDataDir);
   if (dataFile && !Readable(*dataFile)) {
     throw BadInput("cannot read the data file '" + *dataFile + "'");
   }
   // Reading the last block checks the whole file, as the window's start does.
   if (s.AtmosphereModel != 0 &&
-      (!LoadRadianceTables(request.dataFile, kAtmosphereModelCount, request.radiance) ||
-       !LoadRadianceTables(request.dataFile, s.AtmosphereModel, request.radiance))) {
-    PrintWarning(context.err, kDataProblem);
+      (!LoadRadianceTables(request.dataFile, kAtmosphereModelCount, radiance) ||
+       !LoadRadianceTables(request.dataFile, s.AtmosphereModel, radiance))) {
+    PrintWarning(context.err, kDataFileProblemText);
     s.AtmosphereModel = 0;
     request.dataFile.clear();
   }
 
   ApplyPositionGuards(s, prompter);
   prompter.report(false);
-  const std::unique_ptr<ZoneRule> zone = FixedOrIanaZone(place);
 
   request.longitudeDeg = s.Longitude;
   request.latitudeDeg = s.Latitude;
@@ -112,10 +190,12 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   request.latitudeHemisphere = s.LatitudeHemisphere;
   request.firstDate = place.firstDate;
   request.days = place.days;
-  request.zone = zone.get();
+  request.zone = place.zone.get();
   request.hours = hours;
   request.atmosphereModel = s.AtmosphereModel;
-  if (!WriteTable(request, place.format, context.out)) {
+  request.radiance = &radiance;
+  const auto head = [&](JsonWriter& json) { WriteJsonHead(json, place, request); };
+  if (!WriteTable(request, place.format, head, context.out)) {
     context.err << "azelo: could not write the table\n";
     return kExitFailure;
   }

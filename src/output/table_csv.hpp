@@ -5,14 +5,15 @@
 
 #include "radiance/radiance_tables.hpp"
 #include "settings/settings.hpp"
-#include "solar/observer.hpp"
-#include "worksheet/table_rows.hpp"
+#include "worksheet/table_columns.hpp"
+#include "worksheet/table_row.hpp"
 
-// The position table as CSV (RFC 4180): one header line naming each column with its
-// unit, then one line per row, CR LF line ends, '.' as the decimal point whatever
-// the locale. No field needs quoting (no commas, quotes or line breaks occur).
+// The position table as CSV (RFC 4180): one header line naming each column of
+// kTableColumns, then one line per row, CR LF line ends, '.' as the decimal point
+// whatever the locale. No field needs quoting (no commas, quotes or line breaks
+// occur).
 //
-// Columns:
+// Columns (worksheet/table_columns.hpp):
 //   local_time            ISO 8601 local civil time with its offset,
 //                         2026-06-21T06:00:00-07:00
 //   utc_time              ISO 8601 universal time, 2026-06-21T13:00:00Z
@@ -23,53 +24,32 @@
 //   uvb_W_per_m2_sr       UV-B radiance, likewise
 //
 // The command line's `azelo table --format csv` streams TableCsvHeader() and one
-// AppendTableCsvRow per row. The window exports its last complete Run with
+// TableCsvWriter line per row. The window exports its last complete Run with
 // RunTableCsv, given a copy of the settings taken right after that Run (the Run
 // applies the position guards and the time-zone estimate to them) and the radiance
-// block it used: the rows are computed again by the Run's own functions, so the
+// block it used: the rows are computed again by the Run's own request, so the
 // numbers are those the worksheet shows, at full precision. Writing the file whole
 // or not at all is the caller's (WriteFileAtomically).
 namespace azelo {
 
-// The date `days` days after (before, when negative) date.
-CalendarDay AddDays(const CalendarDay& date, long long days);
-
-// When a row lies: its date, the local minutes since 0:00 of that date (may be
-// negative or a day and more), and the offset of local time from universal time in
-// minutes (local = universal + offset).
-struct RowTime {
-  CalendarDay date;
-  long long localMinutes = 0;
-  int offsetMinutes = 0;
-};
-
 // The header line, with its CR LF.
 std::string_view TableCsvHeader();
 
-// Appends the CSV line (with CR LF) of one row. The local time is time.date +
-// time.localMinutes with the offset time.offsetMinutes; the universal time is the
-// instant the row was computed for, row.globalClock counted from time.date.
-void AppendTableCsvRow(std::string& out, const RowTime& time, const TableRow& row);
-
-// AppendTableCsvRow for many rows in a row: keeps the texts of the last dates
-// and offset, which most rows of a long table share.
+// Writes rows as CSV lines, keeping the date texts most rows of a long table share.
 class TableCsvWriter {
  public:
-  void appendRow(std::string& out, const RowTime& time, const TableRow& row);
+  // Appends the CSV line (with CR LF) of one row.
+  void appendRow(std::string& out, const TableRow& row);
 
  private:
-  // "YYYY-MM-DDT" of a day number (days since 1970-01-01).
   struct DateText {
     long long dayNumber = -(1LL << 62);
-    char text[11] = {};
+    char text[11] = {};  // "YYYY-MM-DDT"
   };
   const char* dateText(DateText& cache, long long dayNumber);
+  void putTime(std::string& out, DateText& cache, long long seconds);
 
-  CalendarDay baseDate_{0, 0, 0};
-  long long baseDayNumber_ = 0;
   DateText local_, universal_;
-  int offsetMinutes_ = 1 << 30;
-  char offsetText_[6] = {};
 };
 
 // The CSV text (header and every row) of the Run table of `settingsOfRun`, which
@@ -78,16 +58,15 @@ class TableCsvWriter {
 std::string RunTableCsv(const Settings& settingsOfRun, const RadianceTables& radiance);
 
 // The texts the CSV and JSON forms share.
-// ISO 8601 local date and time with offset, whole seconds: 2026-06-21T06:00:00-07:00.
-void AppendIsoLocalTime(std::string& out, const CalendarDay& date, long long localMinutes,
-                        int offsetMinutes);
-// ISO 8601 universal date and time of a universal clock value counted from date:
-// 2026-06-21T13:00:00Z. A clock value with a fraction of a minute gives the nearest
-// whole second.
-void AppendIsoUtcTime(std::string& out, const CalendarDay& date, double globalClock);
+// ISO 8601 local date and time with the offset: 2026-06-21T06:00:00-07:00.
+void AppendIsoLocalTime(std::string& out, long long utcSeconds, long long offsetSeconds);
+// ISO 8601 universal date and time: 2026-06-21T13:00:00Z.
+void AppendIsoUtcTime(std::string& out, long long utcSeconds);
 // Degrees to 0.01 (FixedText rounding, no padding).
 void AppendDegrees(std::string& out, double degrees);
 // A radiance in W/(m^2 sr) to 4 significant digits, fixed-point ("0" for zero).
 void AppendRadiance(std::string& out, double wattsPerSquareMetreSteradian);
+// A number column's CSV and JSON text.
+void AppendColumnNumber(std::string& out, const TableColumn& column, double value);
 
 }  // namespace azelo

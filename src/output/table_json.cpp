@@ -1,42 +1,41 @@
 #include "output/table_json.hpp"
 
+#include <cmath>
+
+#include "output/table_csv.hpp"
+#include "worksheet/table_columns.hpp"
+
 namespace azelo {
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      out += "\\u00";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-    } else {
-      out += c;
+void WriteTableJsonRow(JsonWriter& json, const TableRow& row) {
+  json.beginObject();
+  std::string text;
+  for (const TableColumn& c : kTableColumns) {
+    json.key(c.key);
+    text.clear();
+    switch (c.format) {
+      case ColumnFormat::LocalTime:
+        AppendIsoLocalTime(text, row.utcSeconds, row.offsetSeconds);
+        json.string(text);
+        break;
+      case ColumnFormat::UtcTime:
+        AppendIsoUtcTime(text, row.utcSeconds);
+        json.string(text);
+        break;
+      case ColumnFormat::Fixed:
+      case ColumnFormat::Significant: {
+        const double value = c.value(row);
+        if (!std::isfinite(value)) {
+          json.null();
+          break;
+        }
+        AppendColumnNumber(text, c, value);
+        json.numberText(text);
+        break;
+      }
     }
   }
-  out += '"';
-}
-
-void AppendTableJsonRow(std::string& out, const RowTime& time, const TableRow& row) {
-  out += "{\"local_time\":\"";
-  AppendIsoLocalTime(out, time.date, time.localMinutes, time.offsetMinutes);
-  out += "\",\"utc_time\":\"";
-  AppendIsoUtcTime(out, time.date, row.globalClock);
-  out += "\",\"azimuth_deg\":";
-  AppendDegrees(out, row.sun.Azimuth);
-  out += ",\"elevation_deg\":";
-  AppendDegrees(out, row.sun.Elevation);
-  out += ",\"visible_W_per_m2_sr\":";
-  AppendRadiance(out, row.radiance.VisibleRadiance * kRadianceDisplayFactor);
-  out += ",\"uva_W_per_m2_sr\":";
-  AppendRadiance(out, row.radiance.UvaRadiance * kRadianceDisplayFactor);
-  out += ",\"uvb_W_per_m2_sr\":";
-  AppendRadiance(out, row.radiance.UvbRadiance * kRadianceDisplayFactor);
-  out += '}';
+  json.endObject();
 }
 
 }  // namespace azelo

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "radiance/radiance_tables.hpp"
 
 namespace azelo {
+
+// What the window and the command line say when the data file cannot be used.
+inline constexpr std::string_view kDataFileProblemText =
+    "AZELO.DTA file not found or damaged! All flux values will be set to zero.";
 
 // Reads the radiance data file at `path` (plain text, 14 lines per atmospheric
 // model, three numbers per line: visible, UV-A, UV-B) and leaves block `model` in

@@ -81,9 +81,9 @@ bool SecondsInRange(Prompter& dialog, double seconds) {
 
 // The zone must lie in -11..+12 (or be "not set"), and a zone more than one hour
 // from the one the longitude suggests must be confirmed.
-bool TimeZoneAccepted(Prompter& dialog, double timeZone, double longitude) {
+bool TimeZoneAccepted(Prompter& dialog, double timeZone, double longitude, bool checkRange) {
   bool inRange = true;
-  if ((timeZone < -11 && timeZone != kTimeZoneNotSet) || timeZone > 12) {
+  if (checkRange && ((timeZone < -11 && timeZone != kTimeZoneNotSet) || timeZone > 12)) {
     inRange = Refuse(dialog, "Time zone should be in range -11 to +12!", " TIme Zone Error !");
   }
   const double expected = EstimateTimeZone(longitude);
@@ -155,7 +155,10 @@ bool ObserverValuesAccepted(Prompter& dialog, const ObserverCheckValues& v) {
   if (v.latitudeHemisphere != "N" && v.latitudeHemisphere != "S") {
     return Refuse(dialog, "Latitude N(orth) or S(outh) designator error!", "Error !");
   }
-  return TimeZoneAccepted(dialog, v.timeZone, v.longitude);
+  using ZoneCheck = ObserverCheckValues::ZoneCheck;
+  if (v.zoneCheck == ZoneCheck::None) return true;
+  return TimeZoneAccepted(dialog, v.timeZone, v.longitude,
+                          v.zoneCheck == ZoneCheck::RangeAndQuestion);
 }
 
 ObserverBoxes ObserverBoxesFromSettings(const Settings& s) {

@@ -28,6 +28,11 @@ struct ObserverCheckValues {
   std::string latitudeHemisphere;  // "N" or "S" to pass
   double timeZone = 0;             // hours, local = universal + zone
   double longitude = 0;            // decimal degrees, east positive
+  // How much of the zone the chain checks: the window's range and the question for
+  // a zone far from the longitude's; the question alone (the command line checks
+  // its wider range itself); or nothing (a zone of the zone database).
+  enum class ZoneCheck { RangeAndQuestion, QuestionOnly, None };
+  ZoneCheck zoneCheck = ZoneCheck::RangeAndQuestion;
 };
 
 // The OK's checks in their order: longitude degrees, minutes, seconds and letter,

@@ -26,14 +26,17 @@ inline constexpr std::int16_t kAtmosphereModelCount = 5;
 // A TimeZone of this value or less means "not set".
 inline constexpr double kTimeZoneNotSet = -25.0;
 
-// Everything the user controls. Most values are kept twice: the text form that the
-// dialogs show and the settings file stores, and the numeric form the computations
-// use. The two are brought into line only after the settings file is read
-// (ApplySettingsText) and when a dialog's OK is accepted.
+// Everything the user controls, in parts: the observer's position and zone, the
+// date and hours, the atmosphere and the graph printing. Most values are kept
+// twice: the text form that the dialogs show and the settings file stores, and the
+// numeric form the computations use. The two are brought into line only after the
+// settings file is read (ApplySettingsText) and when a dialog's OK is accepted.
+// A function takes the part it uses; only settings/ changes them.
 //
 // The member initialisers are the built-in defaults used without a settings file.
-struct Settings {
-  // Observer position and time zone.
+
+// Observer position and time zone.
+struct PositionSettings {
   std::string LongitudeDegreesText = "106";
   std::string LongitudeMinutesText = "47";
   std::string LongitudeSecondsText = "00";
@@ -58,7 +61,11 @@ struct Settings {
   // TimeZone); kTimeZoneNotSet (-25) or less means not set.
   double TimeZone = -7;
 
-  // Date and window of hours; never stored in the settings file.
+  bool operator==(const PositionSettings&) const = default;
+};
+
+// Date and window of hours; never stored in the settings file.
+struct TimeOfDaySettings {
   std::int16_t Month = 6;
   std::string MonthText = "06";
   std::int16_t Day = 21;
@@ -70,12 +77,20 @@ struct Settings {
   std::int16_t Increment = 60;  // minutes between table rows
   std::string IncrementText = "60";
 
-  // Atmosphere: 1..5, or 0 when no radiance data is loaded.
+  bool operator==(const TimeOfDaySettings&) const = default;
+};
+
+// Atmosphere: 1..5, or 0 when no radiance data is loaded.
+struct AtmosphereSettings {
   std::int16_t AtmosphereModel = 2;
   std::string AtmosphereText = "2";  // settings-file key atmodel
   std::string AtmosphereName;        // appended to graph titles
 
-  // Graph printing: scale factors and origin offsets (millimetres).
+  bool operator==(const AtmosphereSettings&) const = default;
+};
+
+// Graph printing: scale factors and origin offsets (millimetres).
+struct GraphPrintSettings {
   double PrintScaleX = 1.0;
   std::string PrintScaleXText = "1.0";
   double PrintScaleY = 1.0;
@@ -85,6 +100,10 @@ struct Settings {
   double PrintOffsetY = 0;
   std::string PrintOffsetYText = "0";
 
+  bool operator==(const GraphPrintSettings&) const = default;
+};
+
+struct Settings : PositionSettings, TimeOfDaySettings, AtmosphereSettings, GraphPrintSettings {
   // The last accepted observer-position OK changed a value.
   bool PositionEdited = false;
   // Sunrise and sunset must be recomputed before the sunrise dialog shows them.

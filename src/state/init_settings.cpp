@@ -87,8 +87,8 @@ bool InitSettings(AppState& state, const StartupPaths& paths, Prompter& mainWind
     s.AtmosphereModel = 0;
     // assign() rather than = " ": GCC 12 warns falsely (-Wrestrict) on the latter.
     s.AtmosphereName.assign(1, ' ');
-    mainWindow.ask({"AZELO.DTA file not found or damaged! All flux values will be set to zero.",
-                    "* AZELO DATA PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation});
+    mainWindow.ask({std::string(kDataFileProblemText), "* AZELO DATA PROBLEM ENCOUNTERED ! *",
+                    Buttons::Ok, Icon::Exclamation});
   }
 
   return dataGood;

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "radiance/radiance_file.hpp"
+#include "settings/position_guards.hpp"
+#include "worksheet/table_request.hpp"
 
 namespace azelo {
 
 namespace {
 
-const Message kDataFileProblem{
-    "AZELO.DTA file not found or damaged! All flux values will be set to zero.",
-    "* AZELO.DTA PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation};
+const Message kDataFileProblem{std::string(kDataFileProblemText),
+                               "* AZELO.DTA PROBLEM ENCOUNTERED ! *", Buttons::Ok,
+                               Icon::Exclamation};
 const Message kWorksheetFull{"Scroll Window Full!", "* Oops !*", Buttons::Ok, Icon::None};
 
 void AddNextLine(WorksheetState& sheet, const WorksheetFields& fields) {
@@ -49,13 +51,11 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
 
   assert(s.Month >= 1 && s.Month <= 12);
   assert(s.AtmosphereModel >= 0 && s.AtmosphereModel <= kAtmosphereModelCount);
-  const TableDay day = RunTableDay(s, data.radiance);
-  const int rows = TableRowCount(s.StartHour, s.StopHour, s.Increment);
+  const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
+  const TableRequest request = RunTableRequest(s, data.radiance, *zone);
+  const TableDayRows rows(request, request.firstDate);
 
-  auto rowFields = [&](int i, std::string& out) {
-    const double localClock = LocalClockOfMinutes(RowLocalMinutes(s.StartHour, s.Increment, i));
-    AppendRowFields(out, ComputeTableRow(day, localClock, RunGlobalClock(localClock, s.TimeZone)));
-  };
+  auto rowFields = [&](int i, std::string& out) { AppendRowFields(out, rows.row(i)); };
   auto addLine = [&](const WorksheetFields& fields, bool isResultRow) {
     ++sheet.LineCount;
     if (isResultRow && sheet.LineCount > LineLimit) {
@@ -65,7 +65,8 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
     sheet.lines.AddLine(sheet.LineCount, fields);
     return true;
   };
-  sheet.RunComplete = LayOutTable(rows, RunParameterTexts(s), rowFields, addLine, &sheet.BlockRow);
+  sheet.RunComplete = LayOutTable(rows.count(), DayParameterTexts(request, request.firstDate),
+                                  rowFields, addLine, &sheet.BlockRow);
 }
 
 }  // namespace azelo

@@ -30,7 +30,7 @@ void LoadRunRadiance(Settings& settings, RadianceData& radiance, Prompter& windo
 // every 18th, 35th, ... row, and a closing blank line. Sets RunComplete when every
 // row fitted; a row past line LineLimit ends the table with a message and leaves
 // RunComplete false. Expects an empty worksheet. The rows come from
-// ComputeTableRow on RunTableDay and RunGlobalClock (table_rows.hpp), so anything
+// the Run's TableRequest (RunTableRequest, table_request.hpp), so anything
 // that keeps a copy of the settings as they stand after a Run can compute the same
 // numbers again (RunTableCsv does).
 void ComputeRunTable(Settings& settings, const RadianceData& radiance, WorksheetState& sheet,

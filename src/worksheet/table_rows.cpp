@@ -5,7 +5,6 @@
 #include "common/number_text.hpp"
 #include "settings/settings.hpp"
 #include "solar/time_conversions.hpp"
-#include "solar/time_zone.hpp"
 
 namespace azelo {
 
@@ -16,14 +15,6 @@ constexpr int kMinimumRows = 3;
 // its conversion to an integer defined for any increment.
 constexpr double kMaximumRows = 32767;
 constexpr double kClockDay = 2400;  // one day as a clock value
-
-// A longitude or latitude closer to zero than this (degrees) is moved to it.
-constexpr double kPositionGuardDeg = 0.0001;
-
-const Message kMovedEast{"we are moving you a few feet to the east!", "Avoiding divisions by zero!",
-                         Buttons::Ok, Icon::None};
-const Message kMovedNorth{"we are moving you a few feet to the north!",
-                          "Avoiding divisions by zero!", Buttons::Ok, Icon::None};
 
 constexpr std::string_view kNoAtmosphereLabel = " No Atm";
 constexpr std::string_view kBlankField = "       ";
@@ -65,7 +56,11 @@ TableRow ComputeTableRow(const TableDay& day, double localClock, double globalCl
 }
 
 int TableRowCount(int startHour, int stopHour, int incrementMinutes) {
-  double rows = RoundHalfEven((stopHour - startHour) * 60.0 / incrementMinutes + 1);
+  return TableRowCountOfMinutes((stopHour - startHour) * 60.0, incrementMinutes);
+}
+
+int TableRowCountOfMinutes(double spanMinutes, int incrementMinutes) {
+  double rows = RoundHalfEven(spanMinutes / incrementMinutes + 1);
   if (!(rows >= kMinimumRows)) rows = kMinimumRows;  // also a 0/0 increment
   if (rows > kMaximumRows) rows = kMaximumRows;
   return static_cast<int>(rows);
@@ -80,13 +75,9 @@ double WrapClock(double clock) {
 }
 
 void AppendRowFields(std::string& out, const TableRow& row) {
-  AppendField(out, row.localClock, 0);
-  AppendField(out, WrapClock(row.globalClock), 0);
-  AppendField(out, row.sun.Azimuth, 0);
-  AppendField(out, row.sun.Elevation, 0);
-  AppendField(out, row.radiance.VisibleRadiance * kRadianceDisplayFactor, 0);
-  AppendField(out, row.radiance.UvaRadiance * kRadianceDisplayFactor, 1);
-  AppendField(out, row.radiance.UvbRadiance * kRadianceDisplayFactor, 3);
+  for (const TableColumn& c : kTableColumns) {
+    if (c.inWorksheet()) AppendField(out, c.value(row), c.worksheetDecimals);
+  }
 }
 
 ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
@@ -103,33 +94,12 @@ ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
           std::string(kBlankField)};
 }
 
-void ApplyPositionGuards(Settings& s, Prompter& window) {
-  if (std::abs(s.Longitude) < kPositionGuardDeg) {
-    window.ask(kMovedEast);
-    s.Longitude = kPositionGuardDeg;
-  }
-  if (std::abs(s.Latitude) < kPositionGuardDeg) {
-    s.Latitude = kPositionGuardDeg;
-    window.ask(kMovedNorth);
-  }
-  if (s.TimeZone <= kTimeZoneNotSet) s.TimeZone = EstimateTimeZone(s.Longitude);
-}
-
-TableDay RunTableDay(const Settings& s, const RadianceTables& radiance) {
-  return {s.Longitude, s.Latitude, {s.Month, s.Day, CalculationYear}, s.AtmosphereModel, &radiance};
-}
-
 double RunGlobalClock(double localClock, double timeZoneHours) {
   // Shifted in minutes: the same as localClock - 100 x zone for whole-hour zones,
   // and still a clock value (minutes 0..59) for zones such as 5.5.
   const double hours = std::floor(localClock / 100);
   const double minutes = localClock - 100 * hours;
   return ClockFromMinutes(60 * hours + minutes - 60 * timeZoneHours);
-}
-
-ParameterTexts RunParameterTexts(const Settings& s) {
-  return ObserverParameterTexts(s.Day, s.Month, s.Latitude, s.LatitudeHemisphere, s.Longitude,
-                                s.LongitudeHemisphere, s.AtmosphereModel);
 }
 
 }  // namespace azelo

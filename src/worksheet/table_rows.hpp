@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "common/prompter.hpp"
 #include "radiance/radiance_eval.hpp"
 #include "radiance/radiance_tables.hpp"
 #include "settings/settings.hpp"
 #include "solar/observer.hpp"
 #include "solar/solar_position.hpp"
+#include "worksheet/table_columns.hpp"
+#include "worksheet/table_row.hpp"
 #include "worksheet/worksheet_lines.hpp"
 
 // The rows of the position table as numbers, their worksheet texts and the block
@@ -21,10 +22,6 @@
 // LayOutTable.
 namespace azelo {
 
-// The tables hold radiance in W/(cm^2 sr); the worksheet and the exports show
-// W/(m^2 sr).
-inline constexpr double kRadianceDisplayFactor = 10000;
-
 // What every row of one table shares: the place (after the position guards), the
 // calendar date the clock values count from, and the loaded radiance block.
 struct TableDay {
@@ -33,15 +30,6 @@ struct TableDay {
   CalendarDay date;                          // month, day and year the clock values count from
   int atmosphereModel = 0;                   // 0: no radiance data, every value 0
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
-};
-
-// One time step of the table.
-struct TableRow {
-  double localClock = 0;    // local clock value (100 x hours + minutes), not wrapped
-  double globalClock = 0;   // universal clock value of the same instant, not wrapped:
-                            // negative before 0:00 of the date, 2400 and more after it
-  SolarPosition sun{};      // azimuth and elevation, degrees
-  RadianceValues radiance;  // W/(cm^2 sr), as the tables hold it
 };
 
 // Sun position and radiance for one time step.
@@ -59,6 +47,8 @@ TableRow ComputeTableRow(const TableDay& day, double localClock, double globalCl
 // of incrementMinutes, both ends included: rounded half to even, at least 3 (also
 // for a stop before the start or a zero increment), at most 32767.
 int TableRowCount(int startHour, int stopHour, int incrementMinutes);
+// The same count for a span of real time: spanMinutes / incrementMinutes + 1 rows.
+int TableRowCountOfMinutes(double spanMinutes, int incrementMinutes);
 
 // Local minutes since 0:00 of the date of row i (1-based).
 inline long long RowLocalMinutes(int startHour, int incrementMinutes, int i) {
@@ -72,15 +62,13 @@ inline double LocalClockOfMinutes(long long minutes) {
   return static_cast<double>(100 * hours + (minutes - 60 * hours));
 }
 
-// A clock value wrapped into one day, 0..2399 (never -0).
-double WrapClock(double clock);
-
-// Appends the seven number fields of a result row, each exactly 7 characters as the
-// worksheet stores them (FixedText, cut to 7): local time, global time wrapped into
-// one day, azimuth and elevation (whole degrees), visible, UV-A and UV-B radiance in
-// W/(m^2 sr) with 0, 1 and 3 decimals. 49 characters in all.
+// Appends the number fields of a result row, one per worksheet column of
+// kTableColumns, each exactly 7 characters as the worksheet stores them
+// (FixedText of the column's value with its decimals, cut to 7): local time,
+// global time wrapped into one day, azimuth and elevation (whole degrees),
+// visible, UV-A and UV-B radiance in W/(m^2 sr) with 0, 1 and 3 decimals.
 void AppendRowFields(std::string& out, const TableRow& row);
-inline constexpr std::size_t kRowFieldsLength = 7 * kFieldWidth;
+inline constexpr std::size_t kRowFieldsLength = kWorksheetColumnCount * kFieldWidth;
 
 // Field 8 of a block's rows, by position in the block: the date, the latitude, the
 // longitude, the atmosphere label (" No Atm" for model 0) and then blanks. Each text
@@ -165,20 +153,8 @@ bool LayOutTable(int rows, const ParameterTexts& parameters, RowFields&& rowFiel
   return sink(kBlankLine, false);
 }
 
-// The Run's position guards: a longitude or latitude within 0.0001 deg of zero is
-// moved to 0.0001, each with its message through window; a time zone that is not
-// set becomes the estimate from the longitude. The changes stay in settings.
-void ApplyPositionGuards(Settings& settings, Prompter& window);
-
-// Place, date (CalculationYear) and radiance block of the Run's rows for settings
-// that have been through ApplyPositionGuards.
-TableDay RunTableDay(const Settings& settings, const RadianceTables& radiance);
-
 // Universal clock value of a local clock value as the Run forms it: for whole-hour
 // zones localClock - 100 x zone; a fractional zone (5.5, 5.75) shifts by its minutes.
 double RunGlobalClock(double localClock, double timeZoneHours);
-
-// Field-8 texts of the Run's table for settings after ApplyPositionGuards.
-ParameterTexts RunParameterTexts(const Settings& settings);
 
 }  // namespace azelo

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "worksheet/table_columns.hpp"
+
 namespace azelo {
 
-// Width of every worksheet field.
 // Highest line number a result row may take.
 inline constexpr std::int16_t LineLimit = 200;
 
+// Width of every worksheet field.
 inline constexpr std::size_t kFieldWidth = 7;
 inline constexpr std::size_t kFieldCount = 8;
 
@@ -43,12 +45,23 @@ class WorksheetLines {
   std::vector<WorksheetLine> lines_;
 };
 
-// The three header lines (the third is blank) and a blank line.
-inline constexpr std::array<WorksheetFields, 3> kHeaderLines = {{
-    {"  Local", " Global", "  Solar", "  Solar", "Visible", "  UV-A ", "  UV-B ", "Observ."},
-    {"   time", "   time", "  Azim.", "  Elev.", "Intens.", "Intens.", "Intens.", "Params."},
-    {"       ", "       ", "       ", "       ", "       ", "       ", "       ", "       "},
-}};
+// The three header lines (the third is blank) and a blank line: the worksheet
+// columns' two header fields, then the observer parameters' field.
+inline constexpr std::array<WorksheetFields, 3> kHeaderLines = [] {
+  static_assert(kWorksheetColumnCount + 1 == kFieldCount);
+  std::array<WorksheetFields, 3> lines{};
+  std::size_t k = 0;
+  for (const TableColumn& c : kTableColumns) {
+    if (!c.inWorksheet()) continue;
+    lines[0][k] = c.header1;
+    lines[1][k] = c.header2;
+    ++k;
+  }
+  lines[0][k] = "Observ.";
+  lines[1][k] = "Params.";
+  for (std::string_view& blank : lines[2]) blank = "       ";
+  return lines;
+}();
 inline constexpr WorksheetFields kBlankLine = kHeaderLines[2];
 
 // True for header and blank lines, recognised by field 1.

@@ -31,13 +31,17 @@ class CommandLineFixture : public ::testing::Test {
  protected:
   Outcome run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const Context context{out, err, folder_ / "config/azelo/AZELO.INI", AZELO_SOURCE_DIR "/data"};
+    const Context context{out, err, folder_ / "config/azelo/AZELO.INI", AZELO_SOURCE_DIR "/data",
+                          now};
     std::vector<std::string_view> views(args.begin(), args.end());
     const int code = RunCommandLine(views, context);
     return {code, out.str(), err.str()};
   }
 
   azelo::testing::TempFolder folder_;
+  // "Now" for the default date: 1995-06-21 12:00 universal time, the window's
+  // built-in date.
+  std::optional<long long> now = 9302LL * 86400 + 12 * 3600;
 };
 
 // The window's settings of a Run.

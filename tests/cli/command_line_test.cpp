@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "cli/cli_fixture.hpp"
-#include "cli/zone_rule.hpp"
 #include "output/save_worksheet.hpp"
+#include "worksheet/table_columns.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace azelo::cli {
 namespace {
@@ -145,25 +147,24 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   const Outcome o = run({"table", "--format", "json", "--lat", "33:52S", "--lon", "151:12E",
                          "--zone", "10", "--date", "2026-12-21", "--data", kShippedData});
   ASSERT_EQ(o.code, kExitSuccess) << o.err;
-  EXPECT_THAT(o.out, StartsWith("{\"command\":\"table\",\"inputs\":{\"latitude_deg\":-33.866667,"
-                                "\"longitude_deg\":151.200000,\"zone\":\"UTC+10:00\","
-                                "\"first_date\":\"2026-12-21\",\"days\":1,"));
-  std::string inputsEnd = "\"atmosphere\":2,\"atmosphere_name\":\"midlatitude-summer\",";
-  inputsEnd.append("\"data_file\":\"").append(kShippedData).append("\"},\"rows\":[\n");
-  inputsEnd.append("{\"local_time\":\"2026-12-21T06:00:00+10:00\",");
-  inputsEnd.append("\"utc_time\":\"2026-12-20T20:00:00Z\"");
-  EXPECT_THAT(o.out, HasSubstr(inputsEnd));
-  EXPECT_THAT(o.out, ::testing::EndsWith("}\n]}\n"));
-  // 15 rows, one object each.
-  std::size_t objects = 0;
-  for (std::size_t at = o.out.find("{\"local_time\""); at != std::string::npos;
-       at = o.out.find("{\"local_time\"", at + 1)) {
-    ++objects;
+  const nlohmann::json doc = nlohmann::json::parse(o.out);
+  EXPECT_EQ(doc["command"], "table");
+  nlohmann::json inputs = nlohmann::json::parse(R"({"latitude_deg":-33.866667,
+      "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":1,
+      "start_hour":6,"stop_hour":20,"step_minutes":60,"atmosphere":2,
+      "atmosphere_name":"midlatitude-summer"})");
+  inputs["data_file"] = kShippedData;
+  EXPECT_EQ(doc["inputs"], inputs);
+  const nlohmann::json& rows = doc["rows"];
+  ASSERT_EQ(rows.size(), 15u);
+  EXPECT_EQ(rows[0]["local_time"], "2026-12-21T06:00:00+10:00");
+  EXPECT_EQ(rows[0]["utc_time"], "2026-12-20T20:00:00Z");
+  EXPECT_EQ(rows[14]["local_time"], "2026-12-21T20:00:00+10:00");
+  for (const nlohmann::json& row : rows) {
+    EXPECT_EQ(row.size(), kTableColumns.size());
+    EXPECT_TRUE(row["elevation_deg"].is_number());
   }
-  EXPECT_EQ(objects, 15u);
 }
-
-// --- Dates -------------------------------------------------------------------
 
 TEST_F(CommandLineTest, LeapDayOnlyWithAYear) {
   const Outcome leap =
@@ -189,7 +190,6 @@ TEST_F(CommandLineTest, LeapDayOnlyWithAYear) {
 }
 
 TEST_F(CommandLineTest, DaylightSavingChangeInsideDays) {
-  if (!IanaZonesAvailable()) GTEST_SKIP() << "built without IANA time zones";
   const Outcome o = run({"table", "--format", "csv", "--lat", "52.52", "--lon", "13.40", "--tz",
                          "Europe/Berlin", "--date", "2026-03-28", "--days", "2", "--start", "12",
                          "--stop", "12", "--data", kShippedData});
@@ -224,10 +224,17 @@ TEST_F(CommandLineTest, BadInputGetsTheWindowsMessageAndExitCode2) {
       {{"--lon", "151:12X"}, "azelo: Longitude E(ast) or W(est) designator error!\n"},
       {{"--lat", "33:52"}, "azelo: Latitude N(orth) or S(outh) designator error!\n"},
       {{"--lat", "33:52E"}, "azelo: Latitude N(orth) or S(outh) designator error!\n"},
-      {{"--lon", "179E", "--zone", "13"}, "azelo: Time zone should be in range -11 to +12!\n"},
-      {{"--lon", "100E", "--zone", "13"},
-       "azelo: Time zone should be in range -11 to +12!\n"
-       "azelo: warning: Time zone value is probably incorrect! Are you sure  ?\n"},
+      // The command line takes the zones in use, -12..+14 to the minute; a zone far
+      // from the longitude's is still questioned.
+      {{"--zone", "14.5"},
+       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '14.5'\n"},
+      {{"--zone", "5.123"},
+       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '5.123'\n"},
+      {{"--date", "2099-12-01", "--days", "40"},
+       "azelo: the 40 days from 2099-12-01 run past 2099-12-31; dates must lie in 1901..2099\n"},
+      {{"--lat", "1"},
+       "azelo: --lat and --lon go together: give both, or neither for the saved position\n"
+       "Try 'azelo --help' for usage.\n"},
       {{"--month", "13"}, "azelo: Month ID > 12. Not Valid!\n"},
       {{"--month", "-1"}, "azelo: Negative Month ID is Invalid!\n"},
       {{"--month", "0"}, "azelo: Month ID must be 1 to 12!\n"},
@@ -251,9 +258,7 @@ TEST_F(CommandLineTest, BadInputGetsTheWindowsMessageAndExitCode2) {
       {{"--atmosphere", "6"},
        "azelo: --atmosphere needs 1..5 or a model name (see azelo table --help), not '6'\n"},
       {{"--data", "no-such-file.dta"}, "azelo: cannot read the data file 'no-such-file.dta'\n"},
-      {{"--tz", "Nowhere/Atlantis"},
-       IanaZonesAvailable() ? "azelo: unknown time zone 'Nowhere/Atlantis'\n"
-                            : "azelo: --tz is not available in this build; use --zone\n"},
+      {{"--tz", "Nowhere/Atlantis"}, "azelo: unknown time zone 'Nowhere/Atlantis'\n"},
       {{"--zone", "1", "--tz", "Europe/Berlin"},
        "azelo: --zone and --tz cannot be used together\nTry 'azelo --help' for usage.\n"},
       {{"--date", "2026-06-21", "--day", "3"},
@@ -335,7 +340,7 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
                            "--month", "12", "--day", "21", "--format", "csv"});
   EXPECT_EQ(csv.out,
             "date,sunrise_local,sunrise_azimuth_deg,sunset_local,sunset_azimuth_deg,message\r\n"
-            "1995-12-21,446,118,1902,241,\r\n");
+            "1995-12-21,04:46,118,19:02,241,\r\n");
 
   // A zone of 5.5 h: sunrise at 23:58 UT the day before is 05:28 local, not the
   // "508" that adding the zone to the clock value as hundreds would make.
@@ -353,8 +358,11 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
 
   const Outcome json =
       run({"sunrise", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--format", "json"});
-  EXPECT_THAT(json.out, HasSubstr("{\"date\":\"1995-06-21\",\"message\":\"Sun either up all day "
-                                  "or not up at all!\"}"));
+  const nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["command"], "sunrise");
+  ASSERT_EQ(doc["days"].size(), 1u);
+  EXPECT_EQ(doc["days"][0], nlohmann::json::parse(R"({"date":"1995-06-21",
+      "message":"Sun either up all day or not up at all!"})"));
 }
 
 }  // namespace

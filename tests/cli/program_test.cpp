@@ -54,13 +54,13 @@ TEST_F(ProgramTest, CommandsRunWithoutADisplay) {
   EXPECT_THAT(help.out, HasSubstr("azelo table"));
 
   // The installed data file is found beside the program.
-  const Result table = run("table --format csv --step 30");
+  const Result table = run("table --format csv --step 30 --date 1995-06-21");
   EXPECT_EQ(table.code, 0) << table.err;
   EXPECT_EQ(table.err, "");
   EXPECT_THAT(table.out, HasSubstr("1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,"
                                    "18.19,1.887,0.003750\r\n"));
 
-  const Result sunrise = run("sunrise");
+  const Result sunrise = run("sunrise --month 6 --day 21");
   EXPECT_EQ(sunrise.code, 0);
   EXPECT_THAT(sunrise.out, HasSubstr("Sunrise at  506"));
 }

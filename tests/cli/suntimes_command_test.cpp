@@ -9,6 +9,8 @@
 #include "cli/cli_fixture.hpp"
 #include "cli/command_line.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace azelo::cli {
 namespace {
 
@@ -19,19 +21,22 @@ using testing::Outcome;
 // The command line in-process with the built-in defaults (no settings file).
 using SunTimesCommandTest = testing::CommandLineFixture;
 
-TEST_F(SunTimesCommandTest, JsonIsOneObjectWithTheElevenKeys) {
+TEST_F(SunTimesCommandTest, JsonDatesTheDayAndHoldsTheElevenKeys) {
   // U.S. Naval Observatory: Atlanta, 6 September 2009, EDT: begin civil twilight
   // 6:50, sunrise 7:15, transit 13:36, sunset 19:56, end civil twilight 20:21.
   const Outcome r = run({"suntimes", "--lat", "33.8", "--lon", "-84.4", "--zone", "-4", "--date",
                          "2009-09-06", "--format", "json"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "{\"solar_noon\":\"13:36\",\"noon_elevation\":62.4,\"sunrise\":\"07:15\","
-            "\"sunset\":\"19:56\",\"civil_dawn\":\"06:50\",\"civil_dusk\":\"20:21\","
-            "\"nautical_dawn\":\"06:20\",\"nautical_dusk\":\"20:51\","
-            "\"astronomical_dawn\":\"05:49\",\"astronomical_dusk\":\"21:21\","
-            "\"day_length\":\"12:41\"}\n");
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["command"], "suntimes");
+  EXPECT_EQ(doc["inputs"]["first_date"], "2009-09-06");
+  EXPECT_EQ(doc["inputs"]["zone"], "UTC-04:00");
+  ASSERT_EQ(doc["days"].size(), 1u);
+  EXPECT_EQ(doc["days"][0], nlohmann::json::parse(R"({"date":"2009-09-06",
+      "solar_noon":"13:36","noon_elevation":62.4,"sunrise":"07:15","sunset":"19:56",
+      "civil_dawn":"06:50","civil_dusk":"20:21","nautical_dawn":"06:20","nautical_dusk":"20:51",
+      "astronomical_dawn":"05:49","astronomical_dusk":"21:21","day_length":"12:41"})"));
 }
 
 TEST_F(SunTimesCommandTest, PolarDayAndNightReadUpAndDown) {
@@ -77,8 +82,11 @@ TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
   const Outcome json = run({"suntimes", "--lat", "52", "--lon", "13.4", "--zone", "1", "--date",
                             "2026-03-20", "--days", "2", "--format", "json"});
   EXPECT_EQ(json.code, 0);
-  EXPECT_EQ(json.out.front(), '[');
-  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 2);
+  const nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["inputs"]["days"], 2);
+  ASSERT_EQ(doc["days"].size(), 2u);
+  EXPECT_EQ(doc["days"][0]["date"], "2026-03-20");
+  EXPECT_EQ(doc["days"][1]["date"], "2026-03-21");
   const Outcome csv = run({"suntimes", "--lat", "52", "--lon", "13.4", "--zone", "1", "--date",
                            "2026-03-20", "--days", "2", "--format", "csv"});
   EXPECT_EQ(csv.code, 0);

@@ -41,7 +41,7 @@ TEST(WindowExport, CsvEqualsTheCommandLineTable) {
   };
   // clang-format off
   const Case kCases[] = {
-      {"defaults", 32.32, -106.78, "N", "W", -7, 6, 21, 6, 20, 60, 2, {}},
+      {"defaults", 32.32, -106.78, "N", "W", -7, 6, 21, 6, 20, 60, 2, {"--month", "6", "--day", "21"}},
       {"south and east, past midnight", -33.87, 151.21, "S", "E", 10, 12, 21, 20, 27, 15, 5,
        {"--lat", "-33.87", "--lon", "151.21", "--zone", "10", "--month", "12", "--day", "21",
         "--start", "20", "--stop", "27", "--step", "15", "--atmosphere", "subarctic-winter"}},

@@ -1,6 +1,7 @@
 # The files an install puts under its prefix, relative to it. Included by the
 # install and package checks; needs AZELO_SOURCE_DIR, AZELO_LIBDIR and AZELO_BUILD_UI.
 set(expected_files
+  bin/azelo
   share/azelo/AZELO.DTA
   share/doc/azelo/README.md
   share/doc/azelo/copyright
@@ -14,8 +15,8 @@ if(EXISTS ${AZELO_SOURCE_DIR}/docs/azelo.1)
 endif()
 if(AZELO_BUILD_UI)
   list(APPEND expected_files
-    bin/azelo
     ${AZELO_LIBDIR}/azelo/azelo-graphs.so
+    ${AZELO_LIBDIR}/azelo/azelo-window.so
     share/applications/azelo.desktop
     share/metainfo/org.azelo.azelo.metainfo.xml
     share/icons/hicolor/scalable/apps/azelo.svg

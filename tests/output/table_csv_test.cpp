@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "common/number_text.hpp"
 #include "output/table_json.hpp"
 #include "radiance/radiance_file.hpp"
+#include "solar/calendar.hpp"
 #include "worksheet/table_rows.hpp"
 
 namespace azelo {
@@ -37,9 +40,10 @@ std::vector<std::string> CsvLines(const std::string& text) {
 }
 
 TEST(TableCsvValues, TimesDegreesAndRadiance) {
+  // A local time given as date, minutes since its 0:00 and offset in minutes.
   auto local = [](CalendarDay d, long long minutes, int offset) {
     std::string s;
-    AppendIsoLocalTime(s, d, minutes, offset);
+    AppendIsoLocalTime(s, DaysSinceEpoch(d) * 86400 + (minutes - offset) * 60, offset * 60LL);
     return s;
   };
   EXPECT_EQ(local({6, 21, 1995}, 360, -420), "1995-06-21T06:00:00-07:00");
@@ -47,9 +51,12 @@ TEST(TableCsvValues, TimesDegreesAndRadiance) {
   EXPECT_EQ(local({12, 31, 2099}, 1440, 0), "2100-01-01T00:00:00+00:00");
   EXPECT_EQ(local({1, 1, 1901}, -30, 600), "1900-12-31T23:30:00+10:00");
 
+  // A universal clock value counted from a date.
   auto utc = [](CalendarDay d, double clock) {
+    const double hours = std::floor(clock / 100);
     std::string s;
-    AppendIsoUtcTime(s, d, clock);
+    AppendIsoUtcTime(
+        s, DaysSinceEpoch(d) * 86400 + std::llround((hours * 60 + clock - 100 * hours) * 60));
     return s;
   };
   EXPECT_EQ(utc({6, 21, 1995}, 1300), "1995-06-21T13:00:00Z");
@@ -96,7 +103,7 @@ TEST(RunTableCsv, ParsesBackToTheRunsRows) {
   ASSERT_EQ(header.size(), 7u);
   EXPECT_EQ(header[4], "visible_W_per_m2_sr");
 
-  const TableDay day = RunTableDay(s, radiance);
+  const TableDay day{s.Longitude, s.Latitude, {6, 21, 1995}, 2, &radiance};
   for (std::size_t i = 1; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> f = SplitCsvLine(lines[i]);
@@ -116,15 +123,17 @@ TEST(RunTableCsv, ParsesBackToTheRunsRows) {
 
 TEST(TableJson, RowHoldsTheCsvTexts) {
   TableRow row;
-  row.globalClock = 1300;
+  row.utcSeconds = DaysSinceEpoch({6, 21, 1995}) * 86400 + 13 * 3600;
+  row.offsetSeconds = -7 * 3600;
   row.sun = {62.0449, -3.154};
   row.radiance = {0.01, 0.0004, 0.0000026};
   std::string json;
-  AppendTableJsonRow(json, {{6, 21, 1995}, 360, -420}, row);
+  JsonWriter writer(json);
+  WriteTableJsonRow(writer, row);
   EXPECT_EQ(json,
             "{\"local_time\":\"1995-06-21T06:00:00-07:00\",\"utc_time\":\"1995-06-21T13:00:00Z\","
             "\"azimuth_deg\":62.04,\"elevation_deg\":-3.15,\"visible_W_per_m2_sr\":100.0,"
-            "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600}");
+            "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600}\n");
   std::string quoted;
   AppendJsonString(quoted, "a\"b\\c\n");
   EXPECT_EQ(quoted, "\"a\\\"b\\\\c\\u000a\"");

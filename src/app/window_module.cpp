@@ -1,0 +1,48 @@
+// The window module azelo-window.so: the main window with everything it draws on
+// (Qt Widgets, Gui, PrintSupport). The program loads it only when it opens the
+// window, so the command line starts without loading Qt.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include "app/window_module.hpp"
+#include "common/version.hpp"
+#include "settings/settings_file.hpp"
+#include "state/app_state.hpp"
+#include "ui/graphs/graph_loader.hpp"
+#include "ui/platform/app_icon.hpp"
+#include "ui/worksheet/worksheet_window.hpp"
+
+namespace {
+
+// The installed data folder, <prefix>/share/azelo beside <prefix>/bin. The build
+// tree has the same layout.
+std::string InstalledDataDir() {
+  const QString dir = QDir(QCoreApplication::applicationDirPath())
+                          .absoluteFilePath(QStringLiteral("../share/azelo"));
+  return QFile::encodeName(QDir::cleanPath(dir)).toStdString();
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int azelo_run_window(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Azelo"));
+  QApplication::setApplicationVersion(
+      QString::fromUtf8(azelo::kVersion.data(), static_cast<qsizetype>(azelo::kVersion.size())));
+  QApplication::setWindowIcon(azelo::AzeloIcon());
+  // Names the installed menu entry, whose icon the desktop shows for the window.
+  QGuiApplication::setDesktopFileName(QStringLiteral("azelo"));
+
+  azelo::AppState state;
+  azelo::WorksheetWindowOptions options;
+  options.settingsFile = azelo::DefaultSettingsFilePath();
+  azelo::WorksheetWindow window(state, std::move(options));
+  window.show();
+  azelo::PreloadGraphModuleAfterFirstPaint(window);
+  window.start({azelo::DefaultSettingsFilePath(), InstalledDataDir()});
+  return QApplication::exec();
+}
+
+// The program looks the entry up by this name and calls it through this type.
+static_assert(std::is_same_v<decltype(&azelo_run_window), azelo::WindowEntry>);

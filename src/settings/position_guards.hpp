@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/prompter.hpp"
+#include "settings/settings.hpp"
+
+namespace azelo {
+
+// The Run's position guards: a longitude or latitude within 0.0001 deg of zero is
+// moved to 0.0001, each with its message through window; a time zone that is not
+// set becomes the estimate from the longitude. The changes stay in the settings.
+void ApplyPositionGuards(PositionSettings& position, Prompter& window);
+
+}  // namespace azelo

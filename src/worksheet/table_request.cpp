@@ -1,0 +1,110 @@
+#include "worksheet/table_request.hpp"
+
+#include <cmath>
+
+#include "solar/time_conversions.hpp"
+
+namespace azelo {
+
+namespace {
+
+constexpr long long kSecondsPerDay = 86400;
+
+// Seconds from 0:00 universal time of the date to a universal clock value, read as
+// ToJ2000Days reads it: whole hours, then minutes.
+long long SecondsOfClock(double globalClock) {
+  const double hours = std::floor(globalClock / 100);
+  const double minutes = globalClock - 100 * hours;
+  return std::llround((hours * 60 + minutes) * 60);
+}
+
+long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
+TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
+                           std::optional<long long> after)
+    : request_(request),
+      date_(date),
+      day_{request.longitudeDeg, request.latitudeDeg, date, request.atmosphereModel,
+           request.radiance},
+      dayStart_(DaysSinceEpoch(date) * kSecondsPerDay),
+      after_(after) {
+  const TableHours& h = request.hours;
+  const std::optional<double> fixed = request.zone->fixedHours();
+  fixed_ = fixed.has_value();
+  int rows = 0;
+  if (fixed_) {
+    zoneHours_ = *fixed;
+    rows = TableRowCount(h.startHour, h.stopHour, h.incrementMinutes);
+  } else {
+    firstInstant_ = UtcOfLocal(*request.zone, dayStart_ + h.startHour * 3600LL);
+    const long long last = UtcOfLocal(*request.zone, dayStart_ + h.stopHour * 3600LL);
+    rows =
+        TableRowCountOfMinutes(static_cast<double>(last - firstInstant_) / 60, h.incrementMinutes);
+  }
+  if (after_ && h.incrementMinutes > 0) {
+    while (skipped_ < rows && instantOf(skipped_ + 1) <= *after_) ++skipped_;
+  }
+  rows_ = rows - skipped_;
+}
+
+long long TableDayRows::instantOf(int i) const {
+  const TableHours& h = request_.hours;
+  if (!fixed_) return firstInstant_ + (i - 1) * 60LL * h.incrementMinutes;
+  const double localClock =
+      LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, i));
+  return dayStart_ + SecondsOfClock(RunGlobalClock(localClock, zoneHours_));
+}
+
+TableRow TableDayRows::row(int i) const {
+  const int k = i + skipped_;
+  const TableHours& h = request_.hours;
+  TableRow row;
+  if (fixed_) {
+    const double localClock =
+        LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
+    row = ComputeTableRow(day_, localClock, RunGlobalClock(localClock, zoneHours_));
+    row.utcSeconds = dayStart_ + SecondsOfClock(row.globalClock);
+  } else {
+    const long long instant = instantOf(k);
+    const long long offset = request_.zone->offsetAt(instant);
+    const long long localMinutes = FloorDiv(instant + offset - dayStart_, 60);
+    row = ComputeTableRow(day_, LocalClockOfMinutes(localMinutes),
+                          ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60));
+    row.utcSeconds = instant;
+  }
+  row.offsetSeconds = request_.zone->offsetAt(row.utcSeconds);
+  row.date = date_;
+  return row;
+}
+
+long long TableDayRows::lastInstant() const {
+  if (rows_ > 0) return instantOf(skipped_ + rows_);
+  return after_ ? *after_ : instantOf(1);
+}
+
+TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
+                             const ZoneRule& zone) {
+  TableRequest r;
+  r.longitudeDeg = s.Longitude;
+  r.latitudeDeg = s.Latitude;
+  r.longitudeHemisphere = s.LongitudeHemisphere;
+  r.latitudeHemisphere = s.LatitudeHemisphere;
+  r.zone = &zone;
+  r.firstDate = {s.Month, s.Day, CalculationYear};
+  r.hours = {s.StartHour, s.StopHour, s.Increment};
+  r.atmosphereModel = s.AtmosphereModel;
+  r.radiance = &radiance;
+  return r;
+}
+
+ParameterTexts DayParameterTexts(const TableRequest& r, const CalendarDay& date) {
+  return ObserverParameterTexts(date.day, date.month, r.latitudeDeg, r.latitudeHemisphere,
+                                r.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+}
+
+}  // namespace azelo

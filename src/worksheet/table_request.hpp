@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "radiance/radiance_tables.hpp"
+#include "settings/settings.hpp"
+#include "solar/calendar.hpp"
+#include "solar/observer.hpp"
+#include "solar/zone_rule.hpp"
+#include "worksheet/table_row.hpp"
+#include "worksheet/table_rows.hpp"
+
+// The position table as one value: what to compute (TableRequest) and the rows it
+// gives, day by day (TableDayRows). The window's Run, Save As, Copy, Export CSV, the
+// graphs and every command of the command line take their rows from here.
+namespace azelo {
+
+// The hours of a table: local time, whole hours, and the minutes between rows.
+struct TableHours {
+  int startHour = 6;
+  int stopHour = 20;
+  int incrementMinutes = 60;
+};
+
+// Everything a table needs, checked: numbers and rules, no box texts.
+struct TableRequest {
+  double longitudeDeg = 0;  // east positive, after the position guards
+  double latitudeDeg = 0;   // north positive, after the position guards
+  // The hemisphere letters the observer was given with ("E"/"W", "N"/"S"), which
+  // the worksheet's parameter field shows.
+  std::string longitudeHemisphere = "E", latitudeHemisphere = "N";
+  const ZoneRule* zone = nullptr;  // never null in a checked request
+  CalendarDay firstDate;
+  int days = 1;
+  TableHours hours;
+  int atmosphereModel = 0;                   // 0: no radiance, every value 0
+  const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
+  std::string dataFile;                      // the data file read; empty for none
+};
+
+// The rows of one day of a request.
+//
+// A fixed zone forms each row exactly as the window's Run does: local clock
+// values from the start hour in steps, universal time by RunGlobalClock. A named
+// zone's rows are instants: from the instant of local startHour to that of local
+// stopHour on the day, every incrementMinutes of real time (as many rows as the
+// window's count rule gives for the real time between them), each labelled with
+// the offset in force at its instant; so a clock change repeats no instant and
+// leaves none out.
+class TableDayRows {
+ public:
+  // after: rows at or before this instant are left out (the instants a previous
+  // day printed already), for the streams that list instants once.
+  TableDayRows(const TableRequest& request, const CalendarDay& date,
+               std::optional<long long> after = std::nullopt);
+  int count() const { return rows_; }
+  const CalendarDay& date() const { return date_; }
+  // Row i, 1-based.
+  TableRow row(int i) const;
+  // The instant of the last row (of the day's first row before it when count() is
+  // 0); a day with no rows passes its `after` on.
+  long long lastInstant() const;
+
+ private:
+  long long instantOf(int i) const;
+
+  const TableRequest& request_;
+  CalendarDay date_;
+  TableDay day_;
+  long long dayStart_ = 0;  // 0:00 of the date, seconds since 1970 as if universal
+  bool fixed_ = true;
+  double zoneHours_ = 0;
+  long long firstInstant_ = 0;  // named zones: the instant of local startHour
+  int skipped_ = 0;             // rows left out at the start (after)
+  int rows_ = 0;
+  std::optional<long long> after_;
+};
+
+// Every row of the request in order, day by day. With instantsOnce, an instant a
+// day printed already (the 24:00 row of one day is 0:00 of the next) is not given
+// again. f(row) returns false to stop; the result is false when it did.
+template <class F>
+bool ForEachTableRow(const TableRequest& request, bool instantsOnce, F&& f) {
+  std::optional<long long> after;
+  for (int d = 0; d < request.days; ++d) {
+    const TableDayRows rows(request, AddDays(request.firstDate, d), after);
+    for (int i = 1; i <= rows.count(); ++i) {
+      if (!f(rows.row(i))) return false;
+    }
+    if (instantsOnce) after = rows.lastInstant();
+  }
+  return true;
+}
+
+// The request of the window's Run for settings after its position guards (a fixed
+// zone of settings.TimeZone, which the caller keeps alive).
+TableRequest RunTableRequest(const Settings& settings, const RadianceTables& radiance,
+                             const ZoneRule& zone);
+
+// Field-8 texts of one day's worksheet.
+ParameterTexts DayParameterTexts(const TableRequest& request, const CalendarDay& date);
+
+}  // namespace azelo

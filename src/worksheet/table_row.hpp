@@ -1,0 +1,27 @@
+#pragma once
+
+#include "radiance/radiance_eval.hpp"
+#include "solar/observer.hpp"
+#include "solar/solar_position.hpp"
+
+namespace azelo {
+
+// One time step of the position table.
+struct TableRow {
+  double localClock = 0;    // local clock value (100 x hours + minutes), not wrapped
+  double globalClock = 0;   // universal clock value of the same instant, not wrapped:
+                            // negative before 0:00 of the date, 2400 and more after it
+  SolarPosition sun{};      // azimuth and elevation, degrees
+  RadianceValues radiance;  // W/(cm^2 sr), as the tables hold it
+
+  // When the row lies: the instant, and the local civil time the zone's clocks
+  // show then (the instant plus the offset in force).
+  CalendarDay date;             // the table day the row belongs to
+  long long utcSeconds = 0;     // seconds since 1970-01-01 00:00 universal time
+  long long offsetSeconds = 0;  // local = universal + offset
+};
+
+// A clock value wrapped into one day, 0..2399 (never -0).
+double WrapClock(double clock);
+
+}  // namespace azelo

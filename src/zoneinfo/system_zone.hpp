@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "solar/zone_rule.hpp"
+
+// Named time zones from the system's zone database: the compiled TZif files of
+// tzdata under $TZDIR, or /usr/share/zoneinfo. Every name of the database is
+// known, its links (US/Eastern, Asia/Calcutta, CET, Etc/GMT-1) included, with
+// offsets to the second and the database's rule for the years after its last
+// listed change.
+namespace azelo {
+
+// The zone of that name, or nullptr when the database has none (or the name is not
+// a plain zone name: no leading '/', no "..", only letters, digits and "/_+-.").
+std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name);
+
+// The folder the zones are read from.
+std::string ZoneDatabaseFolder();
+
+}  // namespace azelo

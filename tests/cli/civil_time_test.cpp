@@ -1,0 +1,148 @@
+// The command line's named zones against the zone database as Python's zoneinfo
+// reads it (tests/cli/data/zone_cases.csv, made by make_zone_cases.py beside it):
+// every row a distinct instant, rows evenly spaced in real time, each labelled with
+// the local time and offset the zone database gives for that instant.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_fixture.hpp"
+
+namespace azelo::cli {
+namespace {
+
+using testing::CommandLineFixture;
+using ::testing::HasSubstr;
+using testing::kShippedData;
+using testing::Outcome;
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  std::string field;
+  while (std::getline(in, field, ',')) fields.push_back(field);
+  return fields;
+}
+
+struct ZoneCase {
+  std::vector<std::string> args;  // zone, date, days, start, stop, step
+  std::vector<std::string> rows;  // "local,utc"
+};
+
+std::vector<ZoneCase> ReadCases() {
+  std::ifstream in(AZELO_SOURCE_DIR "/tests/cli/data/zone_cases.csv");
+  std::vector<ZoneCase> cases;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = Split(line);
+    if (f.size() == 7 && f[0] == "case") {
+      cases.push_back({{f.begin() + 1, f.end()}, {}});
+    } else if (f.size() == 3 && f[0] == "row" && !cases.empty()) {
+      cases.back().rows.push_back(f[1] + "," + f[2]);
+    }
+  }
+  return cases;
+}
+
+using CivilTimeTest = CommandLineFixture;
+
+TEST_F(CivilTimeTest, NamedZoneRowsAreTheZoneDatabasesInstants) {
+  const std::vector<ZoneCase> cases = ReadCases();
+  ASSERT_FALSE(cases.empty());
+  for (const ZoneCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome o =
+        run({"table",   "--lat",   "0:30N",   "--lon",    "0:30E",   "--tz",    c.args[0],
+             "--date",  c.args[1], "--days",  c.args[2],  "--start", c.args[3], "--stop",
+             c.args[4], "--step",  c.args[5], "--format", "csv",     "--data",  kShippedData});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    std::vector<std::string> times;
+    std::stringstream lines(o.out);
+    std::string line;
+    std::getline(lines, line);  // header
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> f = Split(line);
+      ASSERT_GE(f.size(), 2u);
+      times.push_back(f[0] + "," + f[1]);
+    }
+    EXPECT_EQ(times, c.rows);
+  }
+}
+
+TEST_F(CivilTimeTest, ClockChangeDaysHaveOneRowPerHourOfRealTime) {
+  struct Case {
+    const char* zone;
+    const char* date;
+    std::size_t rows;  // header excluded
+  };
+  // 0 to 24 h every 60 min: 23 real hours give 24 rows, 25 give 26.
+  const Case kCases[] = {
+      {"Europe/Berlin", "2026-03-29", 24},
+      {"Europe/Berlin", "2026-10-25", 26},
+      {"Europe/Berlin", "2026-06-21", 25},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.date);
+    const Outcome o =
+        run({"table", "--lat", "52.52", "--lon", "13.40", "--tz", c.zone, "--date", c.date,
+             "--start", "0", "--stop", "24", "--step", "60", "--format", "csv"});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(o.out.begin(), o.out.end(), '\n')), c.rows + 1);
+  }
+}
+
+TEST_F(CivilTimeTest, DefaultDateIsTodayInThePlacesZone) {
+  // The fixture's clock stands at 1995-06-21 12:00 universal time: already the
+  // 22nd in Kiritimati (+14), still the 21st in Honolulu (-10).
+  struct Case {
+    std::vector<std::string> args;
+    const char* firstRow;
+  };
+  const Case kCases[] = {
+      {{"--tz", "Pacific/Kiritimati"}, "1995-06-22T06:00:00+14:00"},
+      {{"--tz", "Pacific/Honolulu"}, "1995-06-21T06:00:00-10:00"},
+      {{"--tz", "Pacific/Honolulu", "--date", "today"}, "1995-06-21T06:00:00-10:00"},
+      {{"--tz", "Pacific/Honolulu", "--date", "tomorrow"}, "1995-06-22T06:00:00-10:00"},
+      {{"--zone", "-10", "--date", "yesterday"}, "1995-06-20T06:00:00-10:00"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<std::string> args = {"table", "--lat", "1", "--lon", "-157", "--format", "csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = run(args);
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    EXPECT_THAT(o.out, HasSubstr("\r\n" + std::string(c.firstRow) + ","));
+  }
+}
+
+TEST_F(CivilTimeTest, EveryNameOfTheZoneDatabaseIsKnown) {
+  for (const char* name : {"US/Eastern", "Asia/Calcutta", "Europe/Kiev", "Asia/Katmandu",
+                           "America/Godthab", "CET", "EST5EDT", "Etc/GMT-1", "Pacific/Apia"}) {
+    SCOPED_TRACE(name);
+    const Outcome o = run({"sunrise", "--lat", "10", "--lon", "10", "--tz", name, "--date",
+                           "2026-06-21", "--format", "json"});
+    EXPECT_EQ(o.code, kExitSuccess) << o.err;
+    EXPECT_THAT(o.out, HasSubstr(std::string("\"zone\":\"") + name + "\""));
+  }
+  for (const char* bad : {"../../etc/passwd", "/etc/localtime", "zone.tab", "Nowhere/Atlantis"}) {
+    SCOPED_TRACE(bad);
+    const Outcome o = run({"sunrise", "--lat", "10", "--lon", "10", "--tz", bad});
+    EXPECT_EQ(o.code, kExitBadInput);
+    EXPECT_EQ(o.out, "");
+  }
+}
+
+TEST_F(CivilTimeTest, EstimatedZoneIsNamed) {
+  const Outcome o = run({"sunrise", "--lat", "64.13", "--lon", "-21.90", "--date", "2026-06-21"});
+  EXPECT_EQ(o.code, kExitSuccess);
+  EXPECT_EQ(o.err,
+            "azelo: warning: no zone given: using UTC-01:00, estimated from the longitude "
+            "(--zone or --tz sets it)\n");
+}
+
+}  // namespace
+}  // namespace azelo::cli
