@@ -315,6 +315,15 @@ Observer DayObserver(const Place& place, const CalendarDay& date) {
   return SunObserver(s);
 }
 
+double LocalHoursInForce(const Place& place, const CalendarDay& date, double hours) {
+  const ZoneRule& zone = *place.zone;
+  if (zone.fixedHours()) return hours;
+  const long long dayStart = DaysSinceEpoch(date) * 86400;
+  const long long noonOffset = zone.offsetAt(UtcOfLocal(zone, dayStart + 12 * 3600));
+  const long long instant = dayStart + std::llround(hours * 3600) - noonOffset;
+  return hours + static_cast<double>(zone.offsetAt(instant) - noonOffset) / 3600;
+}
+
 void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
   json.key("latitude_deg").number(place.settings.Latitude, 6);
   json.key("longitude_deg").number(place.settings.Longitude, 6);

@@ -71,8 +71,16 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const Observer observer = DayObserver(place, date);
-    const HorizonCrossing rise = SunriseSearch(observer, date);
-    const HorizonCrossing set = SunsetSearch(observer, date);
+    HorizonCrossing rise = SunriseSearch(observer, date);
+    HorizonCrossing set = SunsetSearch(observer, date);
+    // On a clock-change day each crossing is shown in the offset in force at it.
+    for (HorizonCrossing* crossing : {&rise, &set}) {
+      if (crossing->NoCrossing || place.zone->fixedHours()) continue;
+      const double hours = std::floor(crossing->CrossingClock / 100);
+      const double inForce =
+          LocalHoursInForce(place, date, hours + (crossing->CrossingClock - 100 * hours) / 60);
+      crossing->CrossingClock = ClockFromMinutes(inForce * 60);
+    }
     const bool none = rise.NoCrossing || set.NoCrossing;
     const SunriseTexts t = none ? SunriseTexts{} : SunriseDialogTexts(rise, set);
     const std::string iso = IsoDate(date);

@@ -144,5 +144,26 @@ TEST_F(CivilTimeTest, EstimatedZoneIsNamed) {
             "(--zone or --tz sets it)\n");
 }
 
+TEST_F(CivilTimeTest, SunTimesUseTheOffsetInForceAtEachEvent) {
+  // Berlin on 2026-03-29, clocks forward at 02:00 CET: astronomical dawn (about
+  // 04:10 CEST) already in summer time, like every later event. Checked against
+  // Python's zoneinfo: the same instants on 2026-03-28 plus the day's drift.
+  const Outcome change = run({"suntimes", "--lat", "52.52", "--lon", "13.40", "--tz",
+                              "Europe/Berlin", "--date", "2026-03-29", "--format", "json"});
+  const Outcome before = run({"suntimes", "--lat", "52.52", "--lon", "13.40", "--tz",
+                              "Europe/Berlin", "--date", "2026-03-28", "--format", "json"});
+  ASSERT_EQ(change.code, kExitSuccess) << change.err;
+  const auto hours = [](const Outcome& o, const char* key) {
+    const std::string text = o.out.substr(
+        o.out.find(std::string("\"") + key + "\":\"") + std::string(key).size() + 4, 5);
+    return std::stoi(text.substr(0, 2)) + std::stoi(text.substr(3, 2)) / 60.0;
+  };
+  for (const char* key : {"astronomical_dawn", "sunrise", "solar_noon", "sunset"}) {
+    SCOPED_TRACE(key);
+    // One hour later on the clock, less the few minutes the day moves.
+    EXPECT_NEAR(hours(change, key) - hours(before, key), 1.0, 0.06);
+  }
+}
+
 }  // namespace
 }  // namespace azelo::cli

@@ -1,0 +1,86 @@
+// The zone rule with a fixed and a named zone. Expected offsets and instants are
+// Python's zoneinfo on the same system zone data (fold=0 for a repeated or skipped
+// local time).
+#include "zoneinfo/system_zone.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "solar/calendar.hpp"
+#include "solar/zone_rule.hpp"
+#include "support/temp_folder.hpp"
+
+namespace azelo {
+namespace {
+
+long long Local(int y, int m, int d, int hh, int mm, int ss = 0) {
+  return DaysSinceEpoch({m, d, y}) * 86400 + hh * 3600LL + mm * 60LL + ss;
+}
+
+TEST(ZoneRule, FixedZoneIsOneOffsetForEver) {
+  const auto zone = MakeFixedZone(5.75);
+  EXPECT_EQ(zone->offsetAt(0), 20700);
+  EXPECT_FALSE(zone->nextChange(0).has_value());
+  EXPECT_EQ(zone->fixedHours(), 5.75);
+  EXPECT_EQ(zone->description(), "UTC+05:45");
+  EXPECT_EQ(MakeFixedZone(-9.5)->description(), "UTC-09:30");
+  EXPECT_EQ(UtcOfLocal(*zone, Local(2026, 6, 21, 6, 0)), Local(2026, 6, 21, 0, 15));
+}
+
+TEST(ZoneRule, NamedZoneLocalTimesAndOffsets) {
+  struct Case {
+    const char* zone;
+    long long local;
+    long long utc;     // UtcOfLocal
+    long long offset;  // offsetAt(utc)
+  };
+  const Case kCases[] = {
+      // Berlin: 02:30 is skipped on 2026-03-29 (moves to 03:30 CEST), 02:30 is
+      // shown twice on 2026-10-25 (the earlier, CEST).
+      {"Europe/Berlin", Local(2026, 3, 29, 2, 30), Local(2026, 3, 29, 1, 30), 7200},
+      {"Europe/Berlin", Local(2026, 10, 25, 2, 30), Local(2026, 10, 25, 0, 30), 7200},
+      {"Europe/Berlin", Local(2026, 1, 15, 12, 0), Local(2026, 1, 15, 11, 0), 3600},
+      // Beyond the listed changes the file's rule holds.
+      {"Europe/Berlin", Local(2090, 7, 1, 12, 0), Local(2090, 7, 1, 10, 0), 7200},
+      // Chatham: +12:45 and +13:45, changes at 02:45 and 03:45 local.
+      {"Pacific/Chatham", Local(2026, 9, 27, 3, 0), Local(2026, 9, 26, 14, 15), 49500},
+      {"Pacific/Kiritimati", Local(2026, 6, 21, 6, 0), Local(2026, 6, 20, 16, 0), 50400},
+      // Amsterdam summer time 1925: +01:19:32.
+      {"Europe/Amsterdam", Local(1925, 6, 21, 6, 0), Local(1925, 6, 21, 4, 40, 28), 4772},
+      // A link name of the database.
+      {"US/Eastern", Local(2026, 11, 1, 1, 30), Local(2026, 11, 1, 5, 30), -14400},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.zone);
+    const auto zone = MakeNamedZone(c.zone);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(UtcOfLocal(*zone, c.local), c.utc);
+    EXPECT_EQ(zone->offsetAt(c.utc), c.offset);
+    EXPECT_FALSE(zone->fixedHours().has_value());
+    EXPECT_EQ(zone->description(), c.zone);
+  }
+  const auto berlin = MakeNamedZone("Europe/Berlin");
+  EXPECT_EQ(berlin->standardHours({7, 1, 2026}), 1.0);
+  EXPECT_EQ(berlin->nextChange(Local(2026, 3, 1, 0, 0)), Local(2026, 3, 29, 1, 0));
+}
+
+TEST(ZoneRule, OnlyZoneFilesOfTheDatabaseAreRead) {
+  for (const char* name : {"", "/etc/localtime", "../zoneinfo/UTC", "Europe/../UTC", "zone.tab",
+                           "Europe/Berlin\n", "No/Such_Zone"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(MakeNamedZone(name), nullptr);
+  }
+  // A damaged file (cut short) is no zone either.
+  testing::TempFolder folder;
+  std::ifstream in(ZoneDatabaseFolder() + "/Europe/Berlin", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 100u);
+  std::ofstream(folder / "Cut", std::ios::binary) << bytes.substr(0, 60);
+  ::setenv("TZDIR", folder.path().c_str(), 1);
+  EXPECT_EQ(MakeNamedZone("Cut"), nullptr);
+  ::unsetenv("TZDIR");
+}
+
+}  // namespace
+}  // namespace azelo
