@@ -36,7 +36,8 @@ TEST(TableColumns, EveryWriterNamesTheListsColumns) {
   JsonWriter writer(json);
   WriteTableJsonRow(writer, TableRow{});
   std::string keys;
-  for (const auto& [key, value] : nlohmann::ordered_json::parse(json).items()) {
+  const nlohmann::ordered_json row = nlohmann::ordered_json::parse(json);
+  for (const auto& [key, value] : row.items()) {
     keys += "\"" + key + "\":";
   }
   EXPECT_EQ(keys, jsonKeys);
