@@ -12,6 +12,7 @@
 #include "common/number_text.hpp"
 #include "radiance/radiance_file.hpp"
 #include "solar/zone_rule.hpp"
+#include "zoneinfo/system_zone.hpp"
 #include "worksheet/table_request.hpp"
 #include "worksheet/table_rows.hpp"
 
@@ -26,7 +27,9 @@ class NullBuffer : public std::streambuf {
 };
 
 struct YearRequest {
-  YearRequest() {
+  // A fixed zone (-7 h), or a named zone with its clock changes.
+  explicit YearRequest(const char* zoneName = nullptr) {
+    if (zoneName) zone = MakeNamedZone(zoneName);
     request.longitudeDeg = -106.78;
     request.latitudeDeg = 32.32;
     request.longitudeHemisphere.assign(1, 'W');
@@ -83,6 +86,21 @@ void YearWritten(benchmark::State& bench, OutputFormat format) {
 
 void BM_YearAsCsv(benchmark::State& bench) { YearWritten(bench, OutputFormat::Csv); }
 BENCHMARK(BM_YearAsCsv)->Unit(benchmark::kMillisecond);
+
+// The same year in America/Denver, the fixed zone's place with its clock changes:
+// aim within 1.1 x BM_YearAsCsv.
+void BM_YearAsCsvNamedZone(benchmark::State& bench) {
+  const YearRequest year("America/Denver");
+  NullBuffer nothing;
+  std::ostream sink(&nothing);
+  for (auto _ : bench) {
+    if (!WriteTable(year.request, OutputFormat::Csv, [](JsonWriter&) {}, sink)) {
+      bench.SkipWithError("write failed");
+    }
+  }
+  bench.SetItemsProcessed(bench.iterations() * RowsPerYear(year.request));
+}
+BENCHMARK(BM_YearAsCsvNamedZone)->Unit(benchmark::kMillisecond);
 
 void BM_YearAsText(benchmark::State& bench) { YearWritten(bench, OutputFormat::Text); }
 BENCHMARK(BM_YearAsText)->Unit(benchmark::kMillisecond);

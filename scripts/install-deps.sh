@@ -12,6 +12,8 @@ packages=(
   # the tests parse the JSON documents with an independent reader
   nlohmann-json3-dev
   poppler-utils
+  # counts the command line's instructions against its floor (scripts/cli-instructions.sh)
+  valgrind
   # checks of the menu entry, the AppStream file and the Debian package; icon sizes
   desktop-file-utils appstream lintian librsvg2-bin
   clang libclang-rt-dev

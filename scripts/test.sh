@@ -36,3 +36,9 @@ if [[ -x build-test/bin/azelo_startup_probe ]]; then
   fi
   build-bench/bin/azelo_probe_runner 15
 fi
+# The command line loads no window: its instructions against a program of the core
+# alone, from the same Release build.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench -j"$(nproc)" --target azelo azelo_cli_floor >build-bench/cli.log 2>&1 ||
+  { cat build-bench/cli.log; exit 1; }
+./scripts/cli-instructions.sh build-bench
