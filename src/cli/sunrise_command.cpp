@@ -42,7 +42,8 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   const std::unique_ptr<ZoneRule> zone = FixedOrIanaZone(place);
   const OutputFormat format = place.format;
 
-  std::string out;
+  BufferedOutput output(context.out);
+  std::string& out = output.text();
   if (format == OutputFormat::Csv) {
     out += "date,sunrise_local,sunrise_azimuth_deg,sunset_local,sunset_azimuth_deg,message\r\n";
   } else if (format == OutputFormat::Json) {
@@ -102,9 +103,11 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
       }
       out += '}';
     }
+    output.maybeFlush();
   }
   if (format == OutputFormat::Json) out += "\n]}\n";
-  context.out << out << std::flush;
+  output.flush();
+  context.out << std::flush;
   if (!context.out) {
     context.err << "azelo: could not write the result\n";
     return kExitFailure;

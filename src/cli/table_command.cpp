@@ -1,9 +1,8 @@
-#include <fstream>
-
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
 #include "cli/table_stream.hpp"
 #include "common/ascii_case.hpp"
+#include "common/regular_file.hpp"
 #include "radiance/radiance_file.hpp"
 #include "settings/settings_file.hpp"
 #include "worksheet/table_rows.hpp"
@@ -38,10 +37,12 @@ int ParseModel(std::string_view text) {
                  std::string(text) + "'");
 }
 
+// Through the bounded reader: a FIFO, a pipe, a device or a folder is refused at
+// once, without blocking; one byte is read.
 bool Readable(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  RegularFile file(path);
   char c;
-  return in.is_open() && (in.read(&c, 1) || in.eof());
+  return file.isOpen() && (file.read(&c, 1), !file.failed());
 }
 
 }  // namespace

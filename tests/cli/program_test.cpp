@@ -81,6 +81,25 @@ TEST_F(ProgramTest, BadInputExitsWith2) {
   EXPECT_EQ(refused.err, "azelo: Not that many days in selected month!\n");
 }
 
+// Output that cannot be written (a full device, a closed standard output) is a
+// failure for every command, help and version included.
+TEST_F(ProgramTest, OutputThatCannotBeWrittenExitsWith1) {
+  const char* const kCases[] = {
+      "--help >/dev/full",
+      "--version >/dev/full",
+      "table --help >/dev/full",
+      "--version >&-",
+      "--help >&-",
+      "table --days 100000 --start 0 --stop 24 --step 1 --format csv >/dev/full",
+  };
+  for (const char* args : kCases) {
+    SCOPED_TRACE(args);
+    const Result r = run(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, ::testing::MatchesRegex("azelo: could not write the [a-z]+\n"));
+  }
+}
+
 TEST_F(ProgramTest, WindowWithoutDisplaySaysHowToUseTheCommandLine) {
   const Result window = run("");
   EXPECT_EQ(window.code, 1);
