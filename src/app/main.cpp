@@ -15,6 +15,7 @@
 #include "state/init_settings.hpp"
 #include "ui/graphs/graph_loader.hpp"
 #include "ui/platform/app_icon.hpp"
+#include "ui/platform/display_check.hpp"
 #include "ui/worksheet/worksheet_window.hpp"
 
 namespace {
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
   if (!GraphicalSessionAvailable(argc, argv)) {
     std::cerr << "azelo: the window needs a graphical session (no DISPLAY or WAYLAND_DISPLAY "
                  "is set); for the command line see 'azelo --help'\n";
+    return 1;
+  }
+  if (const std::string problem = azelo::WindowPlatformProblem(argc, argv); !problem.empty()) {
+    std::cerr << "azelo: the window cannot start: " << problem << '\n';
     return 1;
   }
   return RunWindow(argc, argv);
