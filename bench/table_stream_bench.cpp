@@ -12,9 +12,9 @@
 #include "common/number_text.hpp"
 #include "radiance/radiance_file.hpp"
 #include "solar/zone_rule.hpp"
-#include "zoneinfo/system_zone.hpp"
 #include "worksheet/table_request.hpp"
 #include "worksheet/table_rows.hpp"
+#include "zoneinfo/system_zone.hpp"
 
 namespace azelo::cli {
 namespace {
@@ -94,7 +94,8 @@ void BM_YearAsCsvNamedZone(benchmark::State& bench) {
   NullBuffer nothing;
   std::ostream sink(&nothing);
   for (auto _ : bench) {
-    if (!WriteTable(year.request, OutputFormat::Csv, [](JsonWriter&) {}, sink)) {
+    if (!WriteTable(
+            year.request, OutputFormat::Csv, [](JsonWriter&) {}, sink)) {
       bench.SkipWithError("write failed");
     }
   }

@@ -32,11 +32,22 @@ cmake --build build-fuzz -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" \
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkdir -p build-fuzz/findings
+# Inputs may reach past the limit a reader keeps (libFuzzer's own default is 4 KiB
+# or the largest seed, and it lets the length grow slowly): the data-file reader
+# takes 64 KiB and must be seen beyond it from the start.
+max_len_of() {
+  case "$1" in
+    radiance_file) echo $((64 * 1024 + 4096)) ;;
+    *) echo 0 ;;
+  esac
+}
 status=0
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"
   echo "== fuzz_$t for ${seconds}s"
-  if ! build-fuzz/bin/fuzz_"$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  max_len=()
+  if (($(max_len_of "$t") > 0)); then max_len=(-max_len="$(max_len_of "$t")" -len_control=0); fi
+  if ! build-fuzz/bin/fuzz_"$t" "${max_len[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t-" \
       "build-fuzz/corpus/$t" "fuzz/corpus/$t" 2>"build-fuzz/fuzz_$t.log"; then
     status=1

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-base-dev-tools
   libgl-dev
+  libxcb1-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   # the tests parse the JSON documents with an independent reader

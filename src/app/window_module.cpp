@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
+#include <string>
+
 #include "app/window_module.hpp"
 #include "common/version.hpp"
 #include "settings/settings_file.hpp"
 #include "state/app_state.hpp"
 #include "ui/graphs/graph_loader.hpp"
 #include "ui/platform/app_icon.hpp"
+#include "ui/platform/display_check.hpp"
 #include "ui/worksheet/worksheet_window.hpp"
 
 namespace {
@@ -26,6 +30,11 @@ std::string InstalledDataDir() {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] int azelo_run_window(int argc, char** argv) {
+  // Qt ends the program with an abort when its platform cannot start: check first.
+  if (const std::string problem = azelo::WindowPlatformProblem(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "azelo: the window cannot start: %s\n", problem.c_str());
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Azelo"));
   QApplication::setApplicationVersion(

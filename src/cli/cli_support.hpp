@@ -89,22 +89,39 @@ void PrintWarning(std::ostream& err, std::string_view text);
 // A strict whole number in [low, high]; otherwise bad input naming the option.
 int ParseWholeNumber(std::string_view option, std::string_view text, int low, int high);
 
-// Collects output and writes it to a stream in large pieces.
+// Output could not be written (a full disk, a closed pipe, a closed standard
+// output): the command stops at once and RunCommandLine prints "could not write
+// the output" and exits with kExitFailure.
+struct OutputFailed : std::runtime_error {
+  OutputFailed() : std::runtime_error("could not write the output") {}
+};
+
+// Collects output and writes it to a stream in large pieces. A piece the stream
+// fails to take throws OutputFailed, so that no more work is done for output that
+// goes nowhere.
 class BufferedOutput {
  public:
   explicit BufferedOutput(std::ostream& out) : out_(out) { buffer_.reserve(kFlushSize + 4096); }
-  ~BufferedOutput() { flush(); }
+  // What is left goes out without a check (the stream's state still tells).
+  ~BufferedOutput() { writeOut(); }
   std::string& text() { return buffer_; }
   // Writes out when enough has gathered.
   void maybeFlush() {
     if (buffer_.size() >= kFlushSize) flush();
   }
   void flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    writeOut();
+    if (!out_) throw OutputFailed();
   }
 
  private:
+  void writeOut() {
+    if (!buffer_.empty() && out_) {
+      out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    }
+    buffer_.clear();
+  }
+
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::ostream& out_;
   std::string buffer_;

@@ -47,26 +47,41 @@ std::string Usage() {
   return text;
 }
 
+namespace {
+
+int RunArguments(std::span<const std::string_view> args, const Context& context) {
+  const std::string_view first = args.front();
+  if (first == "--help" || first == "-h" || first == "help") {
+    context.out << Usage();
+    return kExitSuccess;
+  }
+  if (first == "--version") {
+    context.out << "azelo " << kVersion << '\n';
+    return kExitSuccess;
+  }
+  for (const Command& c : kCommands) {
+    if (c.name == first) return c.run(context, args.subspan(1));
+  }
+  if (first.starts_with("-")) throw BadInput("unknown option " + std::string(first), true);
+  throw BadInput("unknown command '" + std::string(first) + "'", true);
+}
+
+}  // namespace
+
 int RunCommandLine(std::span<const std::string_view> args, const Context& context) {
   try {
-    const std::string_view first = args.front();
-    if (first == "--help" || first == "-h" || first == "help") {
-      context.out << Usage();
-      return kExitSuccess;
-    }
-    if (first == "--version") {
-      context.out << "azelo " << kVersion << '\n';
-      return kExitSuccess;
-    }
-    for (const Command& c : kCommands) {
-      if (c.name == first) return c.run(context, args.subspan(1));
-    }
-    if (first.starts_with("-")) throw BadInput("unknown option " + std::string(first), true);
-    throw BadInput("unknown command '" + std::string(first) + "'", true);
+    const int code = RunArguments(args, context);
+    // Whatever the stream still holds (a help text, a short result) is written
+    // here, so that no success is claimed for output that did not go out.
+    if (code == kExitSuccess && !context.out.flush()) throw OutputFailed();
+    return code;
   } catch (const BadInput& bad) {
     if (*bad.what() != '\0') context.err << "azelo: " << bad.what() << '\n';
     if (bad.usageHint) context.err << kHint;
     return kExitBadInput;
+  } catch (const OutputFailed& failed) {
+    context.err << "azelo: " << failed.what() << '\n';
+    return kExitFailure;
   }
 }
 

@@ -1,9 +1,8 @@
-#include <fstream>
-
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
 #include "cli/table_output.hpp"
 #include "common/ascii_case.hpp"
+#include "common/regular_file.hpp"
 #include "output/json_writer.hpp"
 #include "output/save_worksheet.hpp"
 #include "output/table_csv.hpp"
@@ -50,10 +49,12 @@ int ParseModel(std::string_view text) {
                  std::string(text) + "'");
 }
 
+// Through the bounded reader: a FIFO, a pipe, a device or a folder is refused at
+// once, without blocking; one byte is read.
 bool Readable(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  RegularFile file(path);
   char c;
-  return in.is_open() && (in.read(&c, 1) || in.eof());
+  return file.isOpen() && (file.read(&c, 1), !file.failed());
 }
 
 void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) {

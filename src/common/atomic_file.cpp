@@ -2,12 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,18 +20,37 @@ namespace azelo {
 
 namespace {
 
-constexpr std::string_view kTemporaryInfix = ".tmp-";
-constexpr std::size_t kTemporarySuffixLength = 6;  // the XXXXXX of mkstemp
+// A temporary file is named "<target's name>.azelo-<inode>-<random>": the inode
+// number of the file itself (hexadecimal) and eight random letters or digits. A
+// leftover is only taken for this writer's own when the inode in its name is its
+// own, which no file the user made or copied carries by chance.
+constexpr std::string_view kTemporaryInfix = ".azelo-";
+constexpr std::size_t kRandomLength = 8;
+constexpr std::size_t kMaxInodeDigits = 16;
+// Inode 0 belongs to no file: a temporary made under a name before its inode is
+// known carries it, and is never taken for a leftover.
+constexpr std::uint64_t kNoInode = 0;
 // Links followed at most, as the system itself follows them.
 constexpr int kMaxLinkDepth = 40;
+constexpr int kNameAttempts = 100;
 
 std::function<bool(const std::string&)>& InterruptionHook() {
   static std::function<bool(const std::string&)> hook;
   return hook;
 }
 
+bool& UnnamedTemporariesAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+
 bool Fail(std::string* error, int errorNumber) {
   if (error) *error = std::strerror(errorNumber);
+  return false;
+}
+
+bool Fail(std::string* error, const char* reason) {
+  if (error) *error = reason;
   return false;
 }
 
@@ -42,36 +66,95 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsTemporaryName(std::string_view name, std::string_view target) {
-  if (name.size() != target.size() + kTemporaryInfix.size() + kTemporarySuffixLength) {
-    return false;
+std::string RandomText() {
+  constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    static std::uint64_t counter = 0;
+    bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15ull);
   }
-  if (name.substr(0, target.size()) != target) return false;
-  if (name.substr(target.size(), kTemporaryInfix.size()) != kTemporaryInfix) return false;
-  for (char c : name.substr(target.size() + kTemporaryInfix.size())) {
-    const bool alphanumeric =
-        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!alphanumeric) return false;
+  std::string text;
+  for (std::size_t k = 0; k < kRandomLength; ++k) {
+    text += kAlphabet[bits % kAlphabet.size()];
+    bits /= kAlphabet.size();
   }
-  return true;
+  return text;
 }
 
-// Removes the plain files "<target>.tmp-XXXXXX" that a save killed before its
-// rename left in the target's folder. Links and folders of that name are left.
+std::string TemporaryName(const std::string& target, std::uint64_t inode) {
+  char digits[kMaxInodeDigits + 1];
+  std::snprintf(digits, sizeof digits, "%llx", static_cast<unsigned long long>(inode));
+  return target + std::string(kTemporaryInfix) + digits + "-" + RandomText();
+}
+
+// The inode number that name, a temporary of target's name, carries; nullopt for
+// any other name.
+std::optional<std::uint64_t> InodeInName(std::string_view name, std::string_view target) {
+  if (!name.starts_with(target)) return std::nullopt;
+  name.remove_prefix(target.size());
+  if (!name.starts_with(kTemporaryInfix)) return std::nullopt;
+  name.remove_prefix(kTemporaryInfix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash > kMaxInodeDigits || name.size() != dash + 1 + kRandomLength) {
+    return std::nullopt;
+  }
+  std::uint64_t inode = 0;
+  for (char c : name.substr(0, dash)) {
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else {
+      return std::nullopt;
+    }
+    inode = inode * 16 + static_cast<std::uint64_t>(digit);
+  }
+  for (char c : name.substr(dash + 1)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return std::nullopt;
+  }
+  return inode;
+}
+
+// Removes the temporaries of target that an interrupted save left: a regular file
+// of the user's own, with one name, whose name carries its own inode number, and
+// that no save holds. A save holds an exclusive lock on its temporary from its
+// creation until it has been renamed or removed, so a save running in another
+// process at the same time keeps its temporary.
 void RemoveLeftoverTemporaries(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string name = NameOf(target);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
-  std::vector<std::string> leftovers;
+  std::vector<std::pair<std::string, std::uint64_t>> candidates;
   while (const dirent* entry = ::readdir(dir)) {
-    if (IsTemporaryName(entry->d_name, name)) leftovers.emplace_back(entry->d_name);
+    if (const auto inode = InodeInName(entry->d_name, name); inode && *inode != kNoInode) {
+      candidates.emplace_back(entry->d_name, *inode);
+    }
   }
   ::closedir(dir);
-  for (const std::string& leftover : leftovers) {
+  for (const auto& [leftover, inode] : candidates) {
     const std::string full = folder + "/" + leftover;
-    struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    struct stat byName {};
+    if (::lstat(full.c_str(), &byName) != 0 || !S_ISREG(byName.st_mode) || byName.st_ino != inode ||
+        byName.st_nlink != 1 || byName.st_uid != ::geteuid()) {
+      continue;
+    }
+    const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == byName.st_dev &&
+        opened.st_ino == byName.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // The save that made it has ended without renaming it. The name is looked at
+      // once more: a save that ended with its rename has taken it away.
+      struct stat now {};
+      if (::lstat(full.c_str(), &now) == 0 && now.st_dev == opened.st_dev &&
+          now.st_ino == opened.st_ino) {
+        ::unlink(full.c_str());
+      }
+    }
+    ::close(fd);
   }
 }
 
@@ -80,6 +163,115 @@ mode_t NewFileMode(const struct stat* existing) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// Whether target may be replaced: it does not exist, or it is a regular file the
+// user may write. existing receives its status when it exists.
+bool CheckTarget(const std::string& target, struct stat& existing, bool& exists,
+                 std::string* error) {
+  exists = false;
+  if (::lstat(target.c_str(), &existing) != 0) {
+    if (errno == ENOENT) return true;
+    return Fail(error, errno);
+  }
+  exists = true;
+  // Still a link after following links: a loop, or a chain too long to follow.
+  if (S_ISLNK(existing.st_mode)) return Fail(error, ELOOP);
+  if (S_ISDIR(existing.st_mode)) return Fail(error, EISDIR);
+  // A FIFO, a device or a socket is never replaced by a file.
+  if (!S_ISREG(existing.st_mode)) return Fail(error, "not a regular file");
+  // The rename below only needs rights to the folder; a file the user may not
+  // write is refused as writing it in place would be.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(error, errno);
+  return true;
+}
+
+// Writes bytes to fd, gives the file its mode and puts it on disk; 0 or the errno.
+int FillTemporary(int fd, std::string_view bytes, mode_t mode) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (::fchmod(fd, mode) != 0) return errno;
+  if (::fsync(fd) != 0) return errno;
+  return 0;
+}
+
+// A complete temporary, open and locked under its name.
+struct Temporary {
+  int fd = -1;
+  std::string name;
+};
+
+// The temporary made without a name (O_TMPFILE) and linked in under its final
+// temporary name only once it is complete. nullopt where the file system cannot
+// do that (the named way then runs); a failed write gives the errno in writeError.
+std::optional<Temporary> MakeUnnamedTemporary(const std::string& target, std::string_view bytes,
+                                              mode_t mode, int& writeError) {
+  writeError = 0;
+  if (!UnnamedTemporariesAllowed()) return std::nullopt;
+  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return std::nullopt;
+  ::flock(fd, LOCK_EX);
+  struct stat st {};
+  if (const int e = FillTemporary(fd, bytes, mode); e != 0 || ::fstat(fd, &st) != 0) {
+    writeError = e != 0 ? e : errno;
+    ::close(fd);
+    return std::nullopt;
+  }
+  const std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string name = TemporaryName(target, st.st_ino);
+    // Linking the descriptor itself needs a privilege; its /proc name does not.
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
+        ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return Temporary{fd, std::move(name)};
+    }
+    if (errno != EEXIST) break;
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+// The temporary made under a name that no leftover carries, renamed to its final
+// temporary name once its inode is known, then written.
+bool MakeNamedTemporary(const std::string& target, std::string_view bytes, mode_t mode,
+                        Temporary& temporary, std::string* error) {
+  int fd = -1;
+  std::string first;
+  for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+    first = TemporaryName(target, kNoInode);
+    fd = ::open(first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return Fail(error, errno);
+  }
+  if (fd < 0) return Fail(error, EEXIST);
+  ::flock(fd, LOCK_EX);
+  struct stat st {};
+  std::string name;
+  if (::fstat(fd, &st) == 0) {
+    name = TemporaryName(target, st.st_ino);
+    if (::rename(first.c_str(), name.c_str()) != 0) name.clear();
+  }
+  if (name.empty()) {
+    const int e = errno;
+    ::unlink(first.c_str());
+    ::close(fd);
+    return Fail(error, e);
+  }
+  if (const int e = FillTemporary(fd, bytes, mode); e != 0) {
+    ::unlink(name.c_str());
+    ::close(fd);
+    return Fail(error, e);
+  }
+  temporary = {fd, std::move(name)};
+  return true;
 }
 
 }  // namespace
@@ -103,58 +295,47 @@ void SetSaveInterruptionForTesting(std::function<bool(const std::string&)> hook)
   InterruptionHook() = std::move(hook);
 }
 
+void SetUnnamedTemporariesForTesting(bool allowed) { UnnamedTemporariesAllowed() = allowed; }
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
   const std::string target = SaveTargetOf(path);
 
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists) {
-    if (S_ISDIR(existing.st_mode)) return Fail(error, EISDIR);
-    // The rename below only needs rights to the folder; a file the user may not
-    // write is refused as writing it in place would be.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(error, errno);
-  }
+  bool exists = false;
+  if (!CheckTarget(target, existing, exists, error)) return false;
 
   RemoveLeftoverTemporaries(target);
 
-  std::string pattern = target + std::string(kTemporaryInfix) + "XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return Fail(error, errno);
+  const mode_t mode = NewFileMode(exists ? &existing : nullptr);
+  int writeError = 0;
+  std::optional<Temporary> unnamed = MakeUnnamedTemporary(target, bytes, mode, writeError);
+  if (writeError != 0) return Fail(error, writeError);
+  Temporary temporary;
+  if (unnamed) {
+    temporary = std::move(*unnamed);
+  } else if (!MakeNamedTemporary(target, bytes, mode, temporary, error)) {
+    return false;
+  }
 
-  auto abandon = [&](int errorNumber) {
-    ::close(fd);
-    ::unlink(name.data());
-    return Fail(error, errorNumber);
+  // The lock stays until the rename is done, so that no other save takes the
+  // temporary for a leftover.
+  auto abandon = [&](auto reason) {
+    ::unlink(temporary.name.c_str());
+    ::close(temporary.fd);
+    return Fail(error, reason);
   };
-
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return abandon(errno);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fchmod(fd, NewFileMode(exists ? &existing : nullptr)) != 0) return abandon(errno);
-  if (::fsync(fd) != 0) return abandon(errno);
-  if (::close(fd) != 0) {
-    const int closeError = errno;
-    ::unlink(name.data());
-    return Fail(error, closeError);
-  }
-  if (const auto& hook = InterruptionHook(); hook && hook(name.data())) {
+  if (const auto& hook = InterruptionHook(); hook && hook(temporary.name)) {
+    ::close(temporary.fd);
     return Fail(error, EINTR);
   }
-  if (::rename(name.data(), target.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(name.data());
-    return Fail(error, renameError);
-  }
+  // What took the target's place while the file was written is not replaced either.
+  struct stat now {};
+  bool stillExists = false;
+  std::string reason;
+  if (!CheckTarget(target, now, stillExists, &reason)) return abandon(reason.c_str());
+  if (::rename(temporary.name.c_str(), target.c_str()) != 0) return abandon(errno);
+  // The data are on disk already (fsync); a late error of close changes nothing.
+  ::close(temporary.fd);
   // The rename is durable once the folder's entry is on disk too.
   const std::string folder = FolderOf(target);
   if (const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {

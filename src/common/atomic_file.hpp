@@ -10,12 +10,19 @@ namespace azelo {
 // written, flushed to disk and renamed over the target. On failure the target is
 // left as it was, the temporary file is removed and error (when given) receives
 // the system's reason.
+// - Only a regular file is replaced. A FIFO, a device or a socket is refused with
+//   the reason "not a regular file", a folder with "Is a directory", a loop of
+//   symbolic links with "Too many levels of symbolic links".
 // - A target the user may not write (a read-only file) is refused with the reason
 //   "Permission denied", as the system would refuse writing it in place.
 // - A symbolic link is followed: the file it points to is replaced (its temporary
 //   file goes beside that file) and the link stays a link.
-// - Temporary files of this writer's pattern ("<name>.tmp-XXXXXX") that an
-//   interrupted save left beside the target are removed first.
+// - The temporary file is made without a name where the file system allows it and
+//   gets one ("<name>.azelo-<its inode>-<random>") only for the final rename. It is
+//   locked while the save runs. A temporary that an interrupted save left is
+//   removed by the next save of the same file; nothing else is: not a file that
+//   only looks like one, not the temporary of a save running at the same time.
+//   Two saves of one file at once both succeed; the later rename wins.
 // A new file gets the permissions of the user's umask; an existing file keeps its
 // permissions.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
@@ -30,5 +37,9 @@ std::string SaveTargetOf(const std::string& path);
 // there as a killed process would end it: the temporary file stays and the call
 // returns false. An empty hook (the default) does nothing.
 void SetSaveInterruptionForTesting(std::function<bool(const std::string& temporary)> hook);
+
+// Test seam. false makes every save take the way of file systems without unnamed
+// temporary files: the temporary is made under a name from the start.
+void SetUnnamedTemporariesForTesting(bool allowed);
 
 }  // namespace azelo

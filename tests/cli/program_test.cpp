@@ -24,13 +24,15 @@ struct Result {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  Result run(const std::string& args) {
+  // environment: more variables for the program ("DISPLAY=:999").
+  Result run(const std::string& args, const std::string& environment = "") {
     const std::string errFile = folder_ / "stderr.txt";
     // Only a home and a settings folder of the test's own, and the sanitizer
     // options of the test build.
-    const std::string command =
-        "env -i HOME='" + folder_.path().string() + "' XDG_CONFIG_HOME='" + (folder_ / "config") +
-        "' ASAN_OPTIONS=detect_leaks=0 '" AZELO_PROGRAM "' " + args + " 2>'" + errFile + "'";
+    const std::string command = "env -i HOME='" + folder_.path().string() + "' XDG_CONFIG_HOME='" +
+                                (folder_ / "config") + "' " + environment +
+                                " ASAN_OPTIONS=detect_leaks=0 '" AZELO_PROGRAM "' " + args +
+                                " 2>'" + errFile + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string out;
@@ -81,6 +83,25 @@ TEST_F(ProgramTest, BadInputExitsWith2) {
   EXPECT_EQ(refused.err, "azelo: Not that many days in selected month!\n");
 }
 
+// Output that cannot be written (a full device, a closed standard output) is a
+// failure for every command, help and version included.
+TEST_F(ProgramTest, OutputThatCannotBeWrittenExitsWith1) {
+  const char* const kCases[] = {
+      "--help >/dev/full",
+      "--version >/dev/full",
+      "table --help >/dev/full",
+      "--version >&-",
+      "--help >&-",
+      "table --date 1901-01-01 --days 70000 --start 0 --stop 24 --step 1 --format csv >/dev/full",
+  };
+  for (const char* args : kCases) {
+    SCOPED_TRACE(args);
+    const Result r = run(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, ::testing::MatchesRegex("azelo: could not write the [a-z]+\n"));
+  }
+}
+
 TEST_F(ProgramTest, WindowWithoutDisplaySaysHowToUseTheCommandLine) {
   const Result window = run("");
   EXPECT_EQ(window.code, 1);
@@ -93,6 +114,33 @@ TEST_F(ProgramTest, WindowWithoutDisplaySaysHowToUseTheCommandLine) {
   const Result styled = run("-style fusion");
   EXPECT_EQ(styled.code, 1);
   EXPECT_EQ(styled.err, window.err);
+}
+
+// A platform that does not exist or a display that does not open is told in one
+// line and exit 1, never with Qt's abort.
+TEST_F(ProgramTest, AWindowThatCannotStartSaysWhy) {
+#ifndef AZELO_HAS_WINDOW
+  GTEST_SKIP() << "a build without the window";
+#endif
+  struct Case {
+    const char* args;
+    const char* environment;
+    const char* problem;
+  };
+  const Case kCases[] = {
+      {"-platform nosuch", "", "there is no window platform 'nosuch'"},
+      {"", "QT_QPA_PLATFORM=nosuch", "there is no window platform 'nosuch'"},
+      {"", "DISPLAY=:999", "cannot open the X11 display ':999'"},
+      {"-platform xcb", "DISPLAY=:999", "cannot open the X11 display ':999'"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.environment) + " azelo " + c.args);
+    const Result r = run(c.args, c.environment);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr(std::string("azelo: the window cannot start: ") + c.problem));
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);  // one line
+  }
 }
 
 #endif  // AZELO_PROGRAM

@@ -1,9 +1,15 @@
 #include "common/atomic_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -143,32 +149,175 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"others.txt", "read-only.txt"}));
 }
 
+// Both ways of making the temporary file: unnamed until the final rename (where
+// the file system allows it) and named from the start.
+struct TemporaryWay {
+  const char* name;
+  bool unnamed;
+};
+constexpr TemporaryWay kTemporaryWays[] = {{"unnamed temporary", true}, {"named temporary", false}};
+
+class UnnamedTemporaries {
+ public:
+  explicit UnnamedTemporaries(bool allowed) { SetUnnamedTemporariesForTesting(allowed); }
+  ~UnnamedTemporaries() { SetUnnamedTemporariesForTesting(true); }
+};
+
 TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesTheOldFileAndTheNextSaveTidiesUp) {
-  const fs::path target = dir_ / "AZELO.INI";
-  ASSERT_TRUE(WriteFileAtomically(target.string(), "first"));
-  std::string leftover;
-  SetSaveInterruptionForTesting([&](const std::string& temporary) {
-    leftover = temporary;
-    return true;
-  });
-  EXPECT_FALSE(WriteFileAtomically(target.string(), "second"));
-  SetSaveInterruptionForTesting({});
-  EXPECT_EQ(ReadBytes(target), "first");
-  ASSERT_TRUE(fs::exists(leftover));
-  EXPECT_EQ(ReadBytes(leftover), "second");
+  for (const TemporaryWay& way : kTemporaryWays) {
+    SCOPED_TRACE(way.name);
+    const UnnamedTemporaries setting(way.unnamed);
+    const testing::TempFolder folder;
+    const fs::path dir = folder.path();
+    const fs::path target = dir / "AZELO.INI";
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "first"));
+    std::string leftover;
+    SetSaveInterruptionForTesting([&](const std::string& temporary) {
+      leftover = temporary;
+      return true;
+    });
+    EXPECT_FALSE(WriteFileAtomically(target.string(), "second"));
+    SetSaveInterruptionForTesting({});
+    EXPECT_EQ(ReadBytes(target), "first");
+    ASSERT_TRUE(fs::exists(leftover));
+    EXPECT_EQ(ReadBytes(leftover), "second");
 
-  // Names that only look like a leftover, and one of another file, stay.
-  const std::vector<std::string> kept = {"AZELO.INI.tmp-abc", "AZELO.INI.tmp-abcdefg",
-                                         "AZELO.INI.tmp-ab_def", "other.tmp-abcdef"};
-  for (const std::string& name : kept) testing::WriteBytes(dir_ / name, "x");
-  testing::WriteBytes(dir_ / "AZELO.INI.tmp-Zz09aB", "an older leftover");
+    // The user's files stay, whatever their names look like: the temporary names of
+    // older versions, a name of this writer's pattern that is not the file's own
+    // (a copy of a leftover keeps the name but not the inode), another file's.
+    const std::string copied = fs::path(leftover).filename().string() + ".copy";
+    fs::copy_file(leftover, dir / copied);
+    const std::vector<std::string> kept = {"AZELO.INI.tmp-backup",
+                                           "AZELO.INI.tmp-Zz09aB",
+                                           "AZELO.INI.azelo-1-abcdefgh",
+                                           "AZELO.INI.azelo-0-abcdefgh",
+                                           "AZELO.INI.azelo-zz-abcdefgh",
+                                           "other.azelo-1-abcdefgh",
+                                           copied};
+    for (const std::string& name : kept) {
+      if (name != copied) testing::WriteBytes(dir / name, "the user's " + name);
+    }
+    // A copy under the leftover's own name is not the leftover either.
+    const fs::path copyAsLeftover = dir / "copy-of-leftover";
+    fs::copy_file(leftover, copyAsLeftover);
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "third"));
+    EXPECT_FALSE(fs::exists(leftover));
+    fs::rename(copyAsLeftover, leftover);
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "fourth"));
+    EXPECT_EQ(ReadBytes(leftover), "second");
 
-  ASSERT_TRUE(WriteFileAtomically(target.string(), "third"));
-  EXPECT_EQ(ReadBytes(target), "third");
-  std::vector<std::string> expected = kept;
-  expected.push_back("AZELO.INI");
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Names(dir_), expected);
+    EXPECT_EQ(ReadBytes(target), "fourth");
+    std::vector<std::string> expected = kept;
+    expected.push_back("AZELO.INI");
+    expected.push_back(fs::path(leftover).filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir), expected);
+    for (const std::string& name : kept) {
+      if (name != copied) {
+        EXPECT_EQ(ReadBytes(dir / name), "the user's " + name);
+      }
+    }
+  }
+}
+
+// Two processes save the same file at once, over and over: every save succeeds,
+// the file is always one of the two texts whole, and nothing else is left or
+// touched.
+TEST_F(AtomicFileTest, TwoProcessesSavingOneFileBothSucceed) {
+  constexpr int kSavesEach = 300;
+  for (const TemporaryWay& way : kTemporaryWays) {
+    SCOPED_TRACE(way.name);
+    const UnnamedTemporaries setting(way.unnamed);
+    const testing::TempFolder folder;
+    const fs::path target = folder.path() / "t.txt";
+    const fs::path backup = folder.path() / "t.txt.tmp-backup";
+    testing::WriteBytes(backup, "keep\n");
+    const std::string texts[2] = {std::string(3000, 'a'), std::string(5000, 'b')};
+    ASSERT_TRUE(WriteFileAtomically(target.string(), texts[0]));
+
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+      children[k] = ::fork();
+      ASSERT_GE(children[k], 0);
+      if (children[k] == 0) {
+        int failures = 0;
+        for (int i = 0; i < kSavesEach; ++i) {
+          if (!WriteFileAtomically(target.string(), texts[k])) ++failures;
+          const std::string seen = ReadBytes(target);
+          if (seen != texts[0] && seen != texts[1]) ++failures;
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+      }
+    }
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed or tore";
+    }
+    const std::string last = ReadBytes(target);
+    EXPECT_TRUE(last == texts[0] || last == texts[1]);
+    EXPECT_EQ(ReadBytes(backup), "keep\n");
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"t.txt", "t.txt.tmp-backup"}));
+  }
+}
+
+// What is not a regular file is never replaced by one: the save is refused with the
+// reason and the entry stays as it was, also through a link.
+TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  const bool device = ::mknod((dir_ / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir_ / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("fifo", dir_ / "link-to-fifo");
+  fs::create_symlink("loop.txt", dir_ / "loop.txt");
+  fs::create_symlink("b.txt", dir_ / "a.txt");
+  fs::create_symlink("a.txt", dir_ / "b.txt");
+
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"fifo", "not a regular file"},
+      {"socket", "not a regular file"},
+      {"link-to-fifo", "not a regular file"},
+      {"loop.txt", "Too many levels of symbolic links"},
+      {"a.txt", "Too many levels of symbolic links"},
+  };
+  if (device) cases.push_back({"null", "not a regular file"});
+  struct Entry {
+    fs::file_type type;
+    ino_t inode;
+  };
+  auto entryOf = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0);
+    return Entry{fs::symlink_status(p).type(), st.st_ino};
+  };
+  const std::vector<std::string> before = Names(dir_);
+  for (const TemporaryWay& way : kTemporaryWays) {
+    const UnnamedTemporaries setting(way.unnamed);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      const fs::path path = dir_ / c.name;
+      const Entry old = entryOf(path);
+      std::string error;
+      EXPECT_FALSE(WriteFileAtomically(path.string(), "replaced", &error));
+      EXPECT_EQ(error, c.reason);
+      const Entry now = entryOf(path);
+      EXPECT_EQ(now.type, old.type);
+      EXPECT_EQ(now.inode, old.inode);
+      EXPECT_EQ(Names(dir_), before);
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(dir_ / "loop.txt"), "loop.txt");
+  ::close(sock);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/atomic_file.hpp"
 #include "output/save_worksheet.hpp"
 #include "support/file_size_limit.hpp"
+#include "support/hostile_files.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
 #include "worksheet/run_table.hpp"
@@ -250,6 +251,38 @@ TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
       EXPECT_EQ(contents(c.target), "old contents");
     }
   }
+}
+
+// Save As onto a FIFO or a link loop, answered Yes to the overwrite question: the
+// save is refused with the reason and the entry stays what it was.
+TEST_F(SaveFlow, ANonRegularTargetIsRefusedAfterTheQuestionAndKept) {
+  namespace fs = std::filesystem;
+  testing::MakeFifo(path("fifo"));
+  fs::create_symlink("loop.txt", path("loop.txt"));
+  struct Case {
+    const char* name;
+    const char* reason;
+    fs::file_type type;
+  };
+  const Case kCases[] = {
+      {"fifo", "not a regular file", fs::file_type::fifo},
+      {"loop.txt", "Too many levels of symbolic links", fs::file_type::symlink},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t entriesBefore = entryCount();
+    ScriptedChooser chooser(dir_, {c.name});
+    ScriptedPrompter window;  // Yes to the overwrite question
+    SaveWorksheetAs(state_, chooser, window);
+    ASSERT_EQ(window.shown().size(), 2u);
+    EXPECT_EQ(window.shown()[0], overwriteQuestion(c.name));
+    EXPECT_EQ(window.shown()[1].text,
+              "Could not save the worksheet to " + path(c.name) + ":\n" + c.reason);
+    EXPECT_TRUE(state_.DataChanged);
+    EXPECT_EQ(fs::symlink_status(path(c.name)).type(), c.type);
+    EXPECT_EQ(entryCount(), entriesBefore);
+  }
+  EXPECT_EQ(fs::read_symlink(path("loop.txt")), "loop.txt");
 }
 
 TEST(ResolveTypedPath, TheNameOrTheFilterGivesTheType) {

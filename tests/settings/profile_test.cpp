@@ -221,17 +221,20 @@ TEST(WriteProfileStrings, RefusesATargetThatIsNoRegularFile) {
       {"a FIFO", [](const std::string& p) { testing::MakeFifo(p); }},
       {"a link to /dev/zero", [](const std::string& p) { testing::MakeZeroLink(p); }},
       {"a file over 1 MiB", [](const std::string& p) { testing::MakeSparseFile(p, 2 << 20); }},
+      {"a link to itself", [](const std::string& p) { fs::create_symlink("AZELO.INI", p); }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const std::string path = folder / "AZELO.INI";
     c.make(path);
+    const fs::file_type type = fs::symlink_status(path).type();
     const std::vector<ProfileEntry> entries = {{"longdeg", "106"}};
     std::string error;
     EXPECT_FALSE(WriteProfileStrings("azelo", entries, path, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::symlink_status(path).type(), type);
   }
 }
 
