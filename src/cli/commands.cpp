@@ -10,6 +10,8 @@ const Command kCommandTable[] = {
     {"sunrise", "local times and azimuths of sunrise and sunset", RunSunriseCommand, nullptr},
     {"suntimes", "solar noon, standard sunrise and sunset, twilights, day length",
      RunSunTimesCommand, nullptr},
+    {"uv", "the day's clear-sky UV index: peak, protection hours, dose, burn minutes", RunUvCommand,
+     kUvOptionsHelp},
 };
 
 }  // namespace

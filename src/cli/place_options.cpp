@@ -139,6 +139,15 @@ void SetCoordinate(const Coordinate& c, bool isLongitude, Settings& s) {
 
 }  // namespace
 
+int ParseAtmosphereOption(std::string_view text, std::string_view command) {
+  for (std::size_t k = 1; k < std::size(kAtmosphereOptionNames); ++k) {
+    if (EqualsIgnoringCase(text, kAtmosphereOptionNames[k])) return static_cast<int>(k);
+  }
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return text[0] - '0';
+  throw BadInput("--atmosphere needs 1..5 or a model name (see azelo " + std::string(command) +
+                 " --help), not '" + std::string(text) + "'");
+}
+
 bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& o) {
   if (name == "--lat") {
     o.latitude = std::string(reader.value());

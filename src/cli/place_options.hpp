@@ -23,6 +23,19 @@ namespace azelo::cli {
 
 enum class OutputFormat { Text, Csv, Json };
 
+// The atmospheric models by number 0..5 as --atmosphere and the JSON inputs name
+// them (0: no radiance data).
+inline constexpr std::string_view kAtmosphereOptionNames[] = {"none",
+                                                              "tropical",
+                                                              "midlatitude-summer",
+                                                              "midlatitude-winter",
+                                                              "subarctic-summer",
+                                                              "subarctic-winter"};
+
+// The model 1..5 of an --atmosphere value (a number or a name, any case);
+// otherwise bad input pointing to `azelo COMMAND --help`.
+int ParseAtmosphereOption(std::string_view text, std::string_view command);
+
 // The options as given (texts kept until ResolvePlace checks them).
 struct PlaceOptions {
   std::optional<std::string> latitude;       // --lat: -33.87, 33.87S, 33:52S

@@ -31,24 +31,6 @@ constexpr const char* kExample =
     "example: azelo table --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21 \\\n"
     "           --step 30 --format csv\n";
 
-// The atmospheric models by number 0..5 as --atmosphere and the JSON inputs name
-// them (0: no radiance data).
-constexpr std::string_view kAtmosphereOptionNames[] = {"none",
-                                                       "tropical",
-                                                       "midlatitude-summer",
-                                                       "midlatitude-winter",
-                                                       "subarctic-summer",
-                                                       "subarctic-winter"};
-
-int ParseModel(std::string_view text) {
-  for (std::size_t k = 1; k < std::size(kAtmosphereOptionNames); ++k) {
-    if (EqualsIgnoringCase(text, kAtmosphereOptionNames[k])) return static_cast<int>(k);
-  }
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return text[0] - '0';
-  throw BadInput("--atmosphere needs 1..5 or a model name (see azelo table --help), not '" +
-                 std::string(text) + "'");
-}
-
 // Through the bounded reader: a FIFO, a pipe, a device or a folder is refused at
 // once, without blocking; one byte is read.
 bool Readable(const std::string& path) {
@@ -149,7 +131,7 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
     } else if (*name == "--step") {
       hours.incrementMinutes = ParseWholeNumber(*name, reader.value(), -32768, 32767);
     } else if (*name == "--atmosphere") {
-      model = ParseModel(reader.value());
+      model = ParseAtmosphereOption(reader.value(), "table");
     } else if (*name == "--data") {
       dataFile = std::string(reader.value());
     } else if (*name == "--help") {

@@ -37,10 +37,13 @@ inline constexpr int kHelpGraph = 507;
 inline constexpr int kHelpPrint = 508;
 inline constexpr int kHelpIntensity = 509;
 inline constexpr int kHelpSunTimes = 510;
+inline constexpr int kHelpUvIndex = 511;
 
 inline constexpr int kSunrise = 610;
 // Solar noon, standard sunrise and sunset, twilights and day length.
 inline constexpr int kSunTimes = 620;
+// The day's clear-sky UV index summary.
+inline constexpr int kUvIndex = 630;
 inline constexpr int kReset = 701;
 
 inline constexpr int kGraphDraw = 901;
@@ -54,5 +57,7 @@ inline constexpr int kHelpScaleFactors = 913;
 inline constexpr int kHelpPrintPositioning = 914;
 inline constexpr int kGraphElevationAzimuth = 903;
 inline constexpr int kGraphIntensities = 904;
+// The clear-sky UV index of the last Run against local time.
+inline constexpr int kGraphUvIndex = 907;
 
 }  // namespace azelo::cmd

@@ -61,6 +61,20 @@ inline constexpr int kNoonElevation = 631;
 inline constexpr int kDayLength = 632;
 }  // namespace suntimes
 
+// The UV Index dialog ("UVINDEX"): the day, the atmosphere and the summary's boxes.
+namespace uvindex {
+inline constexpr int kDateLine = 641;
+inline constexpr int kAtmosphereLine = 642;
+inline constexpr int kPeakIndex = 643;
+inline constexpr int kPeakTime = 644;
+inline constexpr int kCategory = 645;
+inline constexpr int kProtectionFrom = 646;
+inline constexpr int kProtectionTo = 647;
+inline constexpr int kDoseJPerM2 = 648;
+inline constexpr int kDoseSed = 649;
+inline constexpr int kBurnFirst = 650;  // skin type I; II..VI follow
+}  // namespace uvindex
+
 // Print scale and print origin ("PSCALE", "PRTPOS"): the x and y values.
 namespace print_values {
 inline constexpr int kX = 101;

@@ -138,12 +138,72 @@ constexpr std::array kSunTimesControls = {
     DefaultButton(cmd::kOk, "&Ok", 89, SunTimesRow(7) + 4, 32, 15),
 };
 
+// The UV index of the day: the same layout as the Sun Times dialog, a label and
+// one or two read-only boxes per row, then the burn minutes of the six skin types.
+constexpr int kUvRows = 6;
+constexpr int UvRow(int row) { return kSunTimesFirstRow + row * kSunTimesRowStep; }
+constexpr DialogControl UvLabel(std::string_view text, int row) {
+  return Label(kUnaddressed, text, kSunTimesLabelX, UvRow(row) + 2, kSunTimesLabelWidth, 8);
+}
+constexpr DialogControl UvBox(int id, int x, int row, int width = kSunTimesBoxWidth) {
+  return Edit(id, "", x, UvRow(row), width, kSunTimesBoxHeight, kBorder);
+}
+constexpr int kUvDoseWidth = 34;
+constexpr int kUvBurnX = 40;
+constexpr int kUvBurnStep = 28;
+constexpr int kUvBurnWidth = 24;
+constexpr DialogControl UvBurnLabel(std::string_view type, int k) {
+  return Label(kUnaddressed, type, kUvBurnX + k * kUvBurnStep, UvRow(kUvRows) + 2, kUvBurnWidth, 8,
+               kCentered);
+}
+constexpr DialogControl UvBurnBox(int k) {
+  return Edit(uvindex::kBurnFirst + k, "", kUvBurnX + k * kUvBurnStep, UvRow(kUvRows) + 12,
+              kUvBurnWidth, kSunTimesBoxHeight, kBorder);
+}
+
+constexpr std::array kUvIndexControls = {
+    Label(uvindex::kDateLine, "", kSunTimesLabelX, 6, 196, 8),
+    Label(uvindex::kAtmosphereLine, "", kSunTimesLabelX, 16, 196, 8),
+    UvLabel("Peak UV index:", 0),
+    UvBox(uvindex::kPeakIndex, kSunTimesMorningX, 0),
+    UvBox(uvindex::kPeakTime, kSunTimesEveningX, 0),
+    UvLabel("WHO category:", 1),
+    UvBox(uvindex::kCategory, kSunTimesMorningX, 1),
+    UvLabel("Protection (3 or more):", 2),
+    UvBox(uvindex::kProtectionFrom, kSunTimesMorningX, 2),
+    UvBox(uvindex::kProtectionTo, kSunTimesEveningX, 2),
+    UvLabel("Dose of the day:", 3),
+    UvBox(uvindex::kDoseJPerM2, kSunTimesMorningX, 3, kUvDoseWidth),
+    UvBox(uvindex::kDoseSed, kSunTimesEveningX, 3, kUvDoseWidth),
+    Label(kUnaddressed, "J/m2", kSunTimesMorningX + kUvDoseWidth + 2, UvRow(3) + 2, 16, 8),
+    Label(kUnaddressed, "SED", kSunTimesEveningX + kUvDoseWidth + 2, UvRow(3) + 2, 16, 8),
+    Label(kUnaddressed, "Clear sky; clouds, altitude and snow not modelled.", kSunTimesLabelX,
+          UvRow(4) + 2, 196, 8),
+    Label(kUnaddressed, "Minutes at the peak to sunburn, skin type:", kSunTimesLabelX, UvRow(5) + 2,
+          196, 8),
+    UvBurnLabel("I", 0),
+    UvBurnLabel("II", 1),
+    UvBurnLabel("III", 2),
+    UvBurnLabel("IV", 3),
+    UvBurnLabel("V", 4),
+    UvBurnLabel("VI", 5),
+    UvBurnBox(0),
+    UvBurnBox(1),
+    UvBurnBox(2),
+    UvBurnBox(3),
+    UvBurnBox(4),
+    UvBurnBox(5),
+    DefaultButton(cmd::kOk, "&Ok", 89, UvRow(kUvRows) + 32, 32, 15),
+};
+
 constexpr std::array kTemplates = {
     DialogTemplate{"WHERE", "Observer Position", 33, 16, 187, 99, kWhereControls},
     DialogTemplate{"WHEN", "Time of Day Data", 9, 20, 238, 133, kWhenControls},
     DialogTemplate{"SUNUP", "For current observer position:", 126, 31, 160, 58, kSunupControls},
     DialogTemplate{"SUNTIMES", "Sun Times for current observer position", 60, 20, 210,
                    SunTimesRow(7) + 25, kSunTimesControls},
+    DialogTemplate{"UVINDEX", "UV Index for current observer position", 60, 20, 210,
+                   UvRow(kUvRows) + 53, kUvIndexControls},
 };
 
 }  // namespace

@@ -226,6 +226,31 @@ constexpr auto kPositionLines = std::to_array<std::string_view>({
     "not be negative.",
 });
 
+constexpr auto kUvIndexLines = std::to_array<std::string_view>({
+    "The &UV Index item of the main menu bar",
+    "shows, for the observer position, date",
+    "and atmospheric model of the Control",
+    "Data, the day's clear-sky UV index: its",
+    "peak and when, the WHO category of the",
+    "peak (Low below 3, Moderate 3-5, High",
+    "6-7, Very high 8-10, Extreme 11 and",
+    "over), the hours with an index of 3 or",
+    "more, when protection is needed, the",
+    "day's erythemal dose (1 SED = 100 J/m2)",
+    "and the minutes at the peak until the",
+    "skin types I to VI burn.",
+    "",
+    "Graph, UV Index vs time draws the index",
+    "of the last Run, with the categories'",
+    "bands behind it.",
+    "",
+    "The index is Madronich's formula for",
+    "the sun's height and the atmosphere's",
+    "ozone. Clear sky; clouds, altitude and",
+    "snow not modelled: clouds lower it,",
+    "height and snow raise it.",
+});
+
 // Client-area sizes of the help dialogs, dialog units.
 constexpr DialogSize kStartupSize{161, 183};
 constexpr DialogSize kFileInfoSize{150, 84};
@@ -233,6 +258,7 @@ constexpr DialogSize kGraphInfoSize{147, 160};
 constexpr DialogSize kResetSize{142, 91};
 constexpr DialogSize kSunriseSize{142, 106};
 constexpr DialogSize kSunTimesHelpSize{160, 230};
+constexpr DialogSize kUvIndexHelpSize{160, 230};
 constexpr DialogSize kTimeZoneSize{171, 156};
 constexpr DialogSize kIntensitySize{145, 79};
 constexpr DialogSize kPrintSize{146, 134};
@@ -248,6 +274,8 @@ constexpr auto kResetControls = HelpControls<kResetLines>(kResetSize, Ok("&OK"))
 constexpr auto kSunriseControls = HelpControls<kSunriseLines>(kSunriseSize, DefaultOk("OK"));
 constexpr auto kSunTimesHelpControls =
     HelpControls<kSunTimesLines>(kSunTimesHelpSize, DefaultOk("&OK"));
+constexpr auto kUvIndexHelpControls =
+    HelpControls<kUvIndexLines>(kUvIndexHelpSize, DefaultOk("&OK"));
 constexpr auto kTimeZoneControls = HelpControls<kTimeZoneLines>(kTimeZoneSize, Ok("&OK"));
 constexpr auto kIntensityControls = HelpControls<kIntensityLines>(kIntensitySize, Ok("&OK"));
 constexpr auto kPrintControls = HelpControls<kPrintLines>(kPrintSize, DefaultOk("&OK"));
@@ -269,6 +297,8 @@ constexpr std::array kHelpTemplates = {
                    kSunriseSize.height, kSunriseControls},
     DialogTemplate{"SUNTHLP", "Sun Times Info", 20, 16, kSunTimesHelpSize.width,
                    kSunTimesHelpSize.height, kSunTimesHelpControls},
+    DialogTemplate{"UVHLP", "UV Index Info", 20, 16, kUvIndexHelpSize.width,
+                   kUvIndexHelpSize.height, kUvIndexHelpControls},
     DialogTemplate{"TIMEZONE", "Time Zone Information", 20, 16, kTimeZoneSize.width,
                    kTimeZoneSize.height, kTimeZoneControls},
     DialogTemplate{"FLUXHLP", "Intensity definition", 20, 16, kIntensitySize.width,

@@ -52,6 +52,7 @@ constexpr std::array kControlDataMenu = {
 constexpr std::array kGraphMenu = {
     Item("&Az and Elev vs time", cmd::kGraphElevationAzimuth),
     Item("&Intensities vs time", cmd::kGraphIntensities),
+    Item("&UV Index vs time", cmd::kGraphUvIndex),
 };
 
 constexpr std::array kHelpMenu = {
@@ -60,6 +61,7 @@ constexpr std::array kHelpMenu = {
     Item("Su&nrise info", cmd::kHelpSunrise),       Item("&Time Zone info", cmd::kHelpTimeZone),
     Item("&Intensity info", cmd::kHelpIntensity),   Item("&Print info", cmd::kHelpPrint),
     Item("&About Azelo...", cmd::kAbout),           Item("S&un Times info", cmd::kHelpSunTimes),
+    Item("U&V Index info", cmd::kHelpUvIndex),
 };
 
 constexpr std::array kAzeloBar = {
@@ -68,6 +70,7 @@ constexpr std::array kAzeloBar = {
     Item("&Run", cmd::kRun),
     Item("Su&nrise", cmd::kSunrise),
     Item("Sun &Times", cmd::kSunTimes),
+    Item("&UV Index", cmd::kUvIndex),
     Item("R&eset", cmd::kReset),
     Popup("&Graph", kGraphMenu),
     Popup("&Help", kHelpMenu),

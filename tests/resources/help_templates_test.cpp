@@ -40,6 +40,7 @@ TEST(HelpTemplates, FoundByTheNamesTheCommandsAskFor) {
       {"RESET", "RESET"},     {"sunhlp1", "SUNHLP1"},   {"timezone", "TIMEZONE"},
       {"fluxhlp", "FLUXHLP"}, {"printhlp", "PRINTHLP"}, {"Aboutbox", "ABOUTBOX"},
       {"SCALHLP", "SCALHLP"}, {"POSHLP", "POSHLP"},     {"sunthlp", "SUNTHLP"},
+      {"uvhlp", "UVHLP"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.asked);

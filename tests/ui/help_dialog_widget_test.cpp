@@ -107,7 +107,7 @@ TEST(HelpDialog, EachCommandShowsItsDialogOverItsOwner) {
 
 TEST(HelpDialog, UnknownCommandsShowNothing) {
   QWidget owner;
-  for (int command : {0, 1, 500, 511, 101, 610, 620, 901, 912, 915}) {
+  for (int command : {0, 1, 500, 512, 101, 610, 620, 901, 912, 915}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(HelpTemplateName(command).empty());
     ModalDriver driver([](TemplateDialog& dialog) { dialog.done(0); });

@@ -64,8 +64,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   ASSERT_NE(menu, nullptr);
   BuildMenuBar(bar, *menu, [&](int id) { dispatched.push_back(id); });
 
-  EXPECT_EQ(Texts(bar.actions()), (QStringList{"&File", "&Control Data", "&Run", "Su&nrise",
-                                               "Sun &Times", "R&eset", "&Graph", "&Help"}));
+  EXPECT_EQ(Texts(bar.actions()),
+            (QStringList{"&File", "&Control Data", "&Run", "Su&nrise", "Sun &Times", "&UV Index",
+                         "R&eset", "&Graph", "&Help"}));
   struct Popup {
     int position;
     QStringList texts;
@@ -75,10 +76,11 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
        {"&New", "Save&As", "&Copy", "&Export CSV...", "-", "&Print", "Print to P&DF...", "-",
         "E&xit"}},
       {1, {"&Observer Position Data...", "&Time of Day Data", "&Atmospheric model"}},
-      {6, {"&Az and Elev vs time", "&Intensities vs time"}},
-      {7,
+      {7, {"&Az and Elev vs time", "&Intensities vs time", "&UV Index vs time"}},
+      {8,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
-        "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo...", "S&un Times info"}},
+        "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo...", "S&un Times info",
+        "U&V Index info"}},
   };
   for (const Popup& p : kPopups) {
     SCOPED_TRACE(p.position);
@@ -103,9 +105,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
     }
   };
   triggerAll(bar.actions());
-  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 202, 271,
-                                          272, 273, 274, 275, 401, 610, 620, 701, 903, 904,
-                                          501, 502, 507, 503, 506, 505, 509, 508, 504, 510}));
+  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 202, 271, 272,
+                                          273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907,
+                                          501, 502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
@@ -125,7 +127,7 @@ TEST(MenuResource, StandardShortcutsOnTheirItems) {
       {"AZELO", 0, "&Copy", QKeySequence("Ctrl+C")},
       {"AZELO", 0, "&Print", QKeySequence("Ctrl+P")},
       {"AZELO", 0, "E&xit", QKeySequence("Ctrl+Q")},
-      {"AZELO", 7, "&Startup info", QKeySequence("F1")},
+      {"AZELO", 8, "&Startup info", QKeySequence("F1")},
   };
   QMenuBar bar;
   BuildMenuBar(bar, *FindMenuResource("AZELO"), [](int) {});

@@ -32,6 +32,7 @@
 #include "resources/commands.hpp"
 #include "resources/menus.hpp"
 #include "ui/graphs/print_values_dialog.hpp"
+#include "ui/graphs/uv_graph_window.hpp"
 #include "ui/help/help_dialog.hpp"
 #include "ui/platform/default_printer.hpp"
 #include "ui/platform/menu_builder.hpp"
@@ -433,6 +434,11 @@ GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mai
     return nullptr;
   }
   if (state.GraphWindowOpen) return nullptr;
+  // The UV index has a window of its own, which the caller does not get.
+  if (state.GraphKind == cmd::kGraphUvIndex) {
+    RunUvGraphCommand(mainWindow, state, mainWindowPrompter, prompters, choosers);
+    return nullptr;
+  }
   auto* window = new GraphWindow(mainWindow, state, prompters, choosers);
   window->show();
   state.GraphWindowOpen = true;

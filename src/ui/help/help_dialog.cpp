@@ -27,6 +27,7 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kHelpPrint, "PRINTHLP"},
     HelpCommand{cmd::kAbout, "ABOUTBOX"},
     HelpCommand{cmd::kHelpSunTimes, "SUNTHLP"},
+    HelpCommand{cmd::kHelpUvIndex, "UVHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
     HelpCommand{cmd::kHelpPrintPositioning, "POSHLP"},
 };

@@ -24,6 +24,7 @@
 #include "ui/settings/time_of_day_dialog.hpp"
 #include "ui/solar/sun_times_dialog.hpp"
 #include "ui/solar/sunrise_dialog.hpp"
+#include "ui/solar/uv_index_dialog.hpp"
 #include "worksheet/run_table.hpp"
 #include "worksheet/startup_picture.hpp"
 
@@ -118,6 +119,10 @@ void WorksheetWindow::command(int id) {
     case cmd::kSunTimes:
       RunSunTimesDialog(this, state_.settings);
       return;
+    case cmd::kUvIndex:
+      RunUvIndexDialog(this, state_.settings);
+      return;
+    case cmd::kHelpUvIndex:
     case cmd::kHelpSunTimes:
       RunHelpDialog(this, id);
       return;
@@ -138,6 +143,7 @@ void WorksheetWindow::command(int id) {
       return;
     case cmd::kGraphElevationAzimuth:
     case cmd::kGraphIntensities:
+    case cmd::kGraphUvIndex:
       state_.GraphKind = static_cast<std::int16_t>(id);
       command(cmd::kGraphDraw);
       return;

@@ -1,0 +1,31 @@
+#include "graphs/uv_series.hpp"
+
+#include "common/number_text.hpp"
+#include "solar/uv_index.hpp"
+
+namespace azelo {
+
+namespace {
+
+// Fields of a result row, 0-based.
+constexpr std::size_t kLocalTimeField = 0;
+constexpr std::size_t kElevationField = 3;
+
+}  // namespace
+
+std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereModel,
+                                   double ozoneOverrideDu) {
+  std::vector<UvPoint> points;
+  for (const WorksheetLine& line : lines) {
+    if (IsHeaderOrBlankLine(line)) continue;
+    const auto& f = line.fields;
+    const double clock = TextToReal(f[kLocalTimeField]);
+    const double hours = static_cast<double>(static_cast<long long>(clock / 100));
+    const double minutes = clock - 100 * hours;
+    points.push_back({hours + minutes / 60, UvIndexOfRow(TextToReal(f[kElevationField]),
+                                                         atmosphereModel, ozoneOverrideDu)});
+  }
+  return points;
+}
+
+}  // namespace azelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "worksheet/worksheet_lines.hpp"
+
+namespace azelo {
+
+// One point of the UV index graph.
+struct UvPoint {
+  double localHours = 0;  // hours + minutes / 60 of the row's local time
+  double uvIndex = 0;
+};
+
+// The clear-sky UV index of every result row of the worksheet (header and blank
+// lines are skipped), from the row's local time and its elevation (whole degrees, as
+// the worksheet holds it) for the ozone column of atmosphereModel, or of
+// ozoneOverrideDu when that is above 0 (UvIndexOfRow).
+std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereModel,
+                                   double ozoneOverrideDu = 0);
+
+// The WHO categories as bands of the index, with the colours WHO gives them.
+struct UvBand {
+  std::string_view name;
+  double from, to;   // index; the last band's upper end is the graph's top
+  unsigned int rgb;  // 0xRRGGBB
+};
+inline constexpr std::array<UvBand, 5> kUvBands = {{
+    {"Low", 0, 2.5, 0x4EB400},
+    {"Moderate", 2.5, 5.5, 0xF7E400},
+    {"High", 5.5, 7.5, 0xF85900},
+    {"Very high", 7.5, 10.5, 0xD8001D},
+    {"Extreme", 10.5, 1e9, 0x6B49C8},
+}};
+
+}  // namespace azelo

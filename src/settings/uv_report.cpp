@@ -1,0 +1,42 @@
+#include "settings/uv_report.hpp"
+
+#include "common/number_text.hpp"
+#include "settings/sun_observer.hpp"
+#include "settings/sun_times_report.hpp"
+#include "solar/sun_times_text.hpp"
+#include "solar/uv_index.hpp"
+
+namespace azelo {
+
+UvDayTexts FormatUvDay(const UvDay& day) {
+  UvDayTexts t;
+  t.peakIndex = FixedText(day.peakIndex, 0, 1);
+  t.peakTime = day.sunUp ? SunClockText(day.peakLocalHours) : std::string(kUvNoneText);
+  t.category = std::string(UvCategoryName(day.category));
+  t.protectionFrom =
+      day.protectionNeeded ? SunClockText(day.protectionFromHours) : std::string(kUvNoneText);
+  t.protectionTo =
+      day.protectionNeeded ? SunClockText(day.protectionToHours) : std::string(kUvNoneText);
+  t.doseJPerM2 = FixedText(day.doseJPerM2, 0, 0);
+  t.doseSed = FixedText(day.doseSed, 0, 1);
+  for (std::size_t i = 0; i < t.burnMinutes.size(); ++i) {
+    t.burnMinutes[i] = day.sunUp ? FixedText(day.burnMinutes[i], 0, 0) : std::string(kUvNoneText);
+  }
+  return t;
+}
+
+UvReport PrepareUvReport(const Settings& settings) {
+  const Observer observer = SunObserver(settings);
+  const CalendarDay date = SunDay(settings);
+  const int model = settings.AtmosphereModel;
+  const double ozone = OzoneColumnDu(model);
+  UvReport report;
+  report.dateLine = SunTimesDateLine(date, observer.zoneHours);
+  const bool known = model >= 1 && model <= 5;
+  report.atmosphereLine = std::string(kAtmosphereLongNames[known ? model : 0]);
+  report.atmosphereLine.append(", ozone ").append(FixedText(ozone, 0, 0)).append(" DU");
+  report.texts = FormatUvDay(ComputeUvDay(observer, date, ozone));
+  return report;
+}
+
+}  // namespace azelo

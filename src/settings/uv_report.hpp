@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.hpp"
+#include "solar/uv_day.hpp"
+
+// The texts of a day's UV index summary, shared by the UV Index dialog and the
+// command line's `azelo uv`: each value once, formatted once.
+namespace azelo {
+
+// Shown wherever the index is shown.
+inline constexpr std::string_view kUvClearSkyNote =
+    "clear sky; clouds, altitude and snow not modelled";
+
+// The long names of atmosphere models 1..5 (index 0: no atmosphere).
+inline constexpr std::array<std::string_view, 6> kAtmosphereLongNames = {"none",
+                                                                         "Tropical",
+                                                                         "Midlatitude summer",
+                                                                         "Midlatitude winter",
+                                                                         "Subarctic summer",
+                                                                         "Subarctic winter"};
+
+// The skin types' names, I..VI.
+inline constexpr std::array<std::string_view, 6> kSkinTypeNames = {"I",  "II", "III",
+                                                                   "IV", "V",  "VI"};
+
+// The word for a time that does not exist (no index of 3 or more, no sun).
+inline constexpr std::string_view kUvNoneText = "none";
+
+struct UvDayTexts {
+  std::string peakIndex;       // one decimal: "8.7"
+  std::string peakTime;        // "HH:MM", or "none" when the sun stays down
+  std::string category;        // "Very high"
+  std::string protectionFrom;  // "HH:MM", or "none" when the index stays below 3
+  std::string protectionTo;
+  std::string doseJPerM2;  // whole J/m^2: "4519"
+  std::string doseSed;     // one decimal: "45.2"
+  // Whole minutes for skin types I..VI, or "none" when the sun stays down.
+  std::array<std::string, 6> burnMinutes;
+};
+
+UvDayTexts FormatUvDay(const UvDay& day);
+
+// What the UV Index dialog shows.
+struct UvReport {
+  std::string dateLine;        // the day and the zone, as the Sun Times dialog has it
+  std::string atmosphereLine;  // "Midlatitude summer, ozone 332 DU"
+  UvDayTexts texts;
+};
+
+// The UV index summary of the settings' observer (Longitude, Latitude, the zone the
+// sun computations use) on the settings' Month and Day in CalculationYear, for the
+// settings' AtmosphereModel's ozone column.
+UvReport PrepareUvReport(const Settings& settings);
+
+}  // namespace azelo

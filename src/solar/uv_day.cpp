@@ -1,0 +1,148 @@
+#include "solar/uv_day.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "solar/solar_position.hpp"
+#include "solar/time_conversions.hpp"
+#include "solar/uv_index.hpp"
+
+namespace azelo {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr double kSecondsPerMinute = 60;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// The sun's cosine of the zenith angle over one local day, as ComputeSolarPosition
+// gives it, at a fraction of its cost: the sun's right ascension and declination
+// (SunCoordinates) are taken at every whole hour and interpolated linearly between
+// them (they move by less than 0.05 deg an hour, and are smooth enough that the
+// interpolation is off by less than 1e-6 deg); the sidereal angle, which carries the
+// day's turn, is LocalSiderealAngle's linear formula, taken unreduced from 0:00.
+class SunCosineTrack {
+ public:
+  SunCosineTrack(const Observer& observer, const CalendarDay& date)
+      : observer_(observer),
+        // Days since J2000.0 at 0:00 universal time of the date, as ToJ2000Days forms them.
+        dayStart_(static_cast<double>(DayNumber(static_cast<std::int16_t>(date.year),
+                                                static_cast<std::int16_t>(date.month),
+                                                static_cast<std::int16_t>(date.day)) -
+                                      DayNumber(2000, 1, 1)) -
+                  0.5),
+        sinLatitude_(std::sin(observer.latitudeDeg * kRadiansPerDegree)),
+        cosLatitude_(std::cos(observer.latitudeDeg * kRadiansPerDegree)) {
+    const J2000Instant start = instant(0);
+    siderealAtStartDeg_ = LocalSiderealAngle(start.n, start.u, observer.longitudeDeg);
+    double previousRa = 0;
+    for (std::size_t hour = 0; hour < kAnchors; ++hour) {
+      const SunCoordinatesResult sun = SunCoordinates(instant(static_cast<double>(hour)).n);
+      double ra = sun.rightAscensionDeg;
+      // Unwrapped, so that interpolation never runs the long way round.
+      if (hour > 0) ra += 360 * std::round((previousRa - ra) / 360);
+      previousRa = ra;
+      rightAscension_[hour] = ra;
+      sinDeclination_[hour] = std::sin(sun.declinationDeg * kRadiansPerDegree);
+      cosDeclination_[hour] = std::cos(sun.declinationDeg * kRadiansPerDegree);
+    }
+  }
+
+  // mu at a local standard time 0..24 hours after 0:00 of the date.
+  double cosineAt(double localHours) const {
+    const auto hour = static_cast<std::size_t>(std::min(std::floor(localHours), 23.0));
+    const double f = localHours - static_cast<double>(hour);
+    const auto lerp = [f, hour](const std::array<double, kAnchors>& a) {
+      return a[hour] + f * (a[hour + 1] - a[hour]);
+    };
+    const double hourAngleDeg =
+        siderealAtStartDeg_ + kSiderealDegPerHour * localHours - lerp(rightAscension_);
+    return sinLatitude_ * lerp(sinDeclination_) +
+           cosLatitude_ * lerp(cosDeclination_) * std::cos(hourAngleDeg * kRadiansPerDegree);
+  }
+
+ private:
+  static constexpr std::size_t kAnchors = 25;  // 0:00, 1:00, ..., 24:00
+  // LocalSiderealAngle's advance in one hour: 15 u plus 36000.77 T.
+  static constexpr double kSiderealDegPerHour = 15 + 36000.77 / 36525 / 24;
+
+  // n and u as ToJ2000Days gives them for the universal time of a local time.
+  J2000Instant instant(double localHours) const {
+    const double days = (localHours - observer_.zoneHours) / 24;
+    return {dayStart_ + days, (days - std::floor(days)) * 24};
+  }
+
+  Observer observer_;
+  double dayStart_;
+  double sinLatitude_, cosLatitude_;
+  double siderealAtStartDeg_ = 0;
+  std::array<double, kAnchors> rightAscension_{}, sinDeclination_{}, cosDeclination_{};
+};
+
+}  // namespace
+
+double SunCosineAt(const Observer& observer, const CalendarDay& date, double localHours) {
+  return SunCosineTrack(observer, date).cosineAt(localHours);
+}
+
+UvCategory CategoryOfUvIndex(double index) {
+  const double whole = std::floor(index + 0.5);
+  if (!(whole >= 3)) return UvCategory::Low;  // NaN too
+  if (whole <= 5) return UvCategory::Moderate;
+  if (whole <= 7) return UvCategory::High;
+  if (whole <= 10) return UvCategory::VeryHigh;
+  return UvCategory::Extreme;
+}
+
+std::string_view UvCategoryName(UvCategory category) {
+  switch (category) {
+    case UvCategory::Low:
+      return "Low";
+    case UvCategory::Moderate:
+      return "Moderate";
+    case UvCategory::High:
+      return "High";
+    case UvCategory::VeryHigh:
+      return "Very high";
+    case UvCategory::Extreme:
+      return "Extreme";
+  }
+  return "Low";
+}
+
+UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date, double ozoneDu) {
+  UvDay day;
+  day.ozoneDu = ozoneDu;
+  const double scale = UvIndexScale(ozoneDu);
+  const SunCosineTrack sun(observer, date);
+  double sum = 0;  // trapezoidal sum of the index over the minutes
+  for (int minute = 0; minute <= kMinutesPerDay; ++minute) {
+    const double hours = minute / 60.0;
+    const double index = UvIndexFromCosine(scale, sun.cosineAt(hours));
+    sum += (minute == 0 || minute == kMinutesPerDay) ? 0.5 * index : index;
+    if (index > day.peakIndex) {
+      day.peakIndex = index;
+      day.peakLocalHours = hours;
+    }
+    if (index >= kProtectionIndex) {
+      if (!day.protectionNeeded) day.protectionFromHours = hours;
+      day.protectionNeeded = true;
+      day.protectionToHours = hours;
+    }
+  }
+  day.sunUp = day.peakIndex > 0;
+  day.category = CategoryOfUvIndex(day.peakIndex);
+  day.doseJPerM2 = sum * kUvIndexIrradiance * kSecondsPerMinute;
+  day.doseSed = day.doseJPerM2 / kStandardErythemalDoseJPerM2;
+  if (day.sunUp) {
+    const double peakIrradiance = day.peakIndex * kUvIndexIrradiance;
+    for (std::size_t type = 0; type < kSkinTypeMedJPerM2.size(); ++type) {
+      day.burnMinutes[type] = kSkinTypeMedJPerM2[type] / peakIrradiance / kSecondsPerMinute;
+    }
+  }
+  return day;
+}
+
+}  // namespace azelo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "solar/observer.hpp"
+
+// The clear-sky UV index over one day for one observer: its peak and when, the hours
+// when protection is needed, the WHO category of the peak, the day's erythemal dose
+// and the minutes of exposure at the peak that give each skin type its minimal
+// erythemal dose. The index comes from UvIndexFromCosine (uv_index.hpp) for the sun
+// of SunCosineAt, at every whole minute of local standard time from 0:00 to 24:00 of
+// the date.
+namespace azelo {
+
+// The index from which WHO advises protection.
+inline constexpr double kProtectionIndex = 3;
+
+// The WHO exposure categories of the UV index (WHO, "Global Solar UV Index: A
+// Practical Guide", 2002).
+enum class UvCategory { Low, Moderate, High, VeryHigh, Extreme };
+
+// The category of an index: rounded to the nearest whole index first (halves up),
+// then Low below 3, Moderate 3-5, High 6-7, Very high 8-10, Extreme 11 and over.
+UvCategory CategoryOfUvIndex(double index);
+
+// "Low", "Moderate", "High", "Very high", "Extreme".
+std::string_view UvCategoryName(UvCategory category);
+
+// The minimal erythemal doses (erythemally weighted J/m^2) of the Fitzpatrick skin
+// types I-VI: 200, 250, 300, 450, 600 and 1000, as tabulated by B. L. Diffey,
+// "Solar ultraviolet radiation effects on biological systems", Physics in Medicine
+// and Biology 36 (1991) 299-328, for the types of T. B. Fitzpatrick, Archives of
+// Dermatology 124 (1988) 869-871.
+inline constexpr std::array<double, 6> kSkinTypeMedJPerM2 = {200, 250, 300, 450, 600, 1000};
+
+// One standard erythemal dose (SED), J/m^2 (CIE S 007/E-1998).
+inline constexpr double kStandardErythemalDoseJPerM2 = 100;
+
+// The cosine of the sun's zenith angle (the sine of its geometric elevation) at a
+// local standard time 0..24 hours after 0:00 of the date: ComputeSolarPosition's
+// sun, with its right ascension and declination interpolated between whole hours
+// (within 1e-6 of the sine of SunElevationAt).
+double SunCosineAt(const Observer& observer, const CalendarDay& date, double localHours);
+
+// The day's UV index summary.
+struct UvDay {
+  double ozoneDu = 0;         // the ozone column used
+  double peakIndex = 0;       // the largest index of the day's minutes
+  double peakLocalHours = 0;  // its minute, hours after 0:00 local standard time
+  bool sunUp = false;         // the index is above 0 at some minute of the day
+  // The first and the last minute with an index of kProtectionIndex or more, when
+  // there is one (protectionNeeded).
+  bool protectionNeeded = false;
+  double protectionFromHours = 0;
+  double protectionToHours = 0;
+  UvCategory category = UvCategory::Low;  // of the peak
+  double doseJPerM2 = 0;                  // erythemal dose of the day, J/m^2
+  double doseSed = 0;                     // the same in SED
+  // Minutes at the peak's index until the minimal erythemal dose of skin type
+  // I..VI; meaningful only when sunUp.
+  std::array<double, 6> burnMinutes{};
+};
+
+// The UV index summary of one observer's date.
+//
+// Given:
+//   observer  longitude and latitude (degrees), zone (hours)
+//   date      calendar date
+//   ozoneDu   total ozone column, Dobson units (OzoneColumnDu)
+// Returned:
+//   UvDay     from the index at the 1441 whole minutes 0:00..24:00 of local standard
+//             time: the peak at the first minute of the largest index, the
+//             protection hours, and the dose by the trapezoidal rule over the minutes
+//             (index x kUvIndexIrradiance W/m^2 x 60 s per minute)
+UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date, double ozoneDu);
+
+}  // namespace azelo

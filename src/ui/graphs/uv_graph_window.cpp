@@ -1,0 +1,269 @@
+#include "ui/graphs/uv_graph_window.hpp"
+
+#include <QAreaSeries>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QImage>
+#include <QImageWriter>
+#include <QKeySequence>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "common/atomic_file.hpp"
+#include "graphs/uv_series.hpp"
+#include "output/save_flow.hpp"
+#include "resources/commands.hpp"
+#include "settings/uv_report.hpp"
+#include "solar/uv_index.hpp"
+#include "ui/platform/default_printer.hpp"
+
+namespace azelo {
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 440;
+// The index axis reaches at least this far, so that the bands up to Very high show.
+constexpr double kMinTopIndex = 12;
+
+// The window's own Close item.
+constexpr int kClose = 1;
+
+}  // namespace
+
+UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const PrompterFactory& prompters,
+                             FileChooserFactory choosers)
+    : QWidget(mainWindow, Qt::Window),
+      state_(state),
+      choosers_(std::move(choosers)),
+      prompter_(prompters(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("AZELO UV Index"));
+  resize(kWidth, kHeight);
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+  }
+
+  menuBar_ = new QMenuBar(this);
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Print"), this, [this] { command(cmd::kGraphPrint); });
+  file->addAction(QStringLiteral("Print to P&DF..."), this,
+                  [this] { command(cmd::kGraphPrintToPdf); });
+  file->addAction(QStringLiteral("Save &Image..."), this,
+                  [this] { command(cmd::kGraphSaveImage); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Close"), this, [this] { command(kClose); });
+
+  const Settings& s = state.settings;
+  const std::vector<UvPoint> points = BuildUvSeries(state.lines, s.AtmosphereModel);
+  double peak = 0;
+  for (const UvPoint& p : points) peak = std::max(peak, p.uvIndex);
+  const double top = std::max(kMinTopIndex, std::ceil(peak + 1));
+
+  auto* chart = new QChart;
+  const int model = s.AtmosphereModel >= 1 && s.AtmosphereModel <= 5 ? s.AtmosphereModel : 0;
+  chart->setTitle(
+      QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3</small>")
+          .arg(QString::fromUtf8(kAtmosphereLongNames[model].data(),
+                                 static_cast<int>(kAtmosphereLongNames[model].size())))
+          .arg(OzoneColumnDu(model), 0, 'f', 0)
+          .arg(QStringLiteral("clear sky; clouds, altitude and snow not modelled")));
+  auto* x = new QValueAxis;
+  x->setRange(0, 24);
+  x->setTickCount(9);
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setTitleText(QStringLiteral("Local Time (hours)"));
+  auto* y = new QValueAxis;
+  y->setRange(0, top);
+  y->setLabelFormat(QStringLiteral("%d"));
+  y->setTitleText(QStringLiteral("UV Index"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+
+  for (const UvBand& band : kUvBands) {
+    auto* lower = new QLineSeries;
+    auto* upper = new QLineSeries;
+    const double to = std::min(band.to, top);
+    lower->append(0, band.from);
+    lower->append(24, band.from);
+    upper->append(0, to);
+    upper->append(24, to);
+    auto* area = new QAreaSeries(upper, lower);
+    // The area series draws its bounds but does not own them.
+    upper->setParent(area);
+    lower->setParent(area);
+    area->setName(QString::fromUtf8(band.name.data(), static_cast<int>(band.name.size())));
+    QColor colour(band.rgb);
+    colour.setAlpha(90);
+    area->setBrush(colour);
+    area->setPen(Qt::NoPen);
+    chart->addSeries(area);
+    area->attachAxis(x);
+    area->attachAxis(y);
+  }
+  auto* line = new QLineSeries;
+  line->setName(QStringLiteral("UV Index"));
+  for (const UvPoint& p : points) line->append(p.localHours, p.uvIndex);
+  QPen pen(Qt::black);
+  pen.setWidthF(2);
+  line->setPen(pen);
+  chart->addSeries(line);
+  line->attachAxis(x);
+  line->attachAxis(y);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+
+  view_ = new QChartView(chart, this);
+  view_->setRenderHint(QPainter::Antialiasing);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(menuBar_);
+  layout->addWidget(view_);
+}
+
+UvGraphWindow::~UvGraphWindow() { state_.GraphWindowOpen = false; }
+
+QChart* UvGraphWindow::chart() const { return view_->chart(); }
+
+void UvGraphWindow::command(int id) {
+  switch (id) {
+    case cmd::kGraphPrint:
+      PrintOnDefaultPrinter(*prompter_, "graph", [this](QPrinter& printer) {
+        printer.setDocName(QStringLiteral("AZELO UV Index"));
+        return printTo(printer);
+      });
+      return;
+    case cmd::kGraphPrintToPdf: {
+      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
+      PrintToPdfFile(*chooser, *prompter_, "graph", [this](QPrinter& printer) {
+        printer.setDocName(QStringLiteral("AZELO UV Index"));
+        return printTo(printer);
+      });
+      return;
+    }
+    case cmd::kGraphSaveImage: {
+      const SaveRequest request{
+          "Save Image", {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
+      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
+      SaveTypedFileAs(*chooser, *prompter_, request, "graph",
+                      [this](const std::string& path, std::size_t type, std::string* error) {
+                        return writeImage(path, static_cast<GraphImageType>(type), error);
+                      });
+      return;
+    }
+    case kClose:
+      close();
+      return;
+    default:
+      return;
+  }
+}
+
+void UvGraphWindow::paintChart(QPainter& painter, const QRectF& target) {
+  view_->render(&painter, target, view_->rect());
+}
+
+bool UvGraphWindow::printTo(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRectF page(QPointF(0, 0), QSizeF(printer.width(), printer.height()));
+  // The chart keeps its shape: as wide as the page, or as high, whichever is less.
+  const QSizeF size = QSizeF(view_->size()).scaled(page.size(), Qt::KeepAspectRatio);
+  paintChart(painter, QRectF(page.topLeft(), size));
+  return painter.end();
+}
+
+QByteArray UvGraphWindow::imageBytes(GraphImageType type) {
+  const QSize area = view_->size();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QRectF target(QPointF(0, 0), QSizeF(area));
+  switch (type) {
+    case GraphImageType::Png: {
+      const double ratio = std::max(2.0, devicePixelRatioF());
+      QImage image(area * ratio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintChart(painter, target);
+      }
+      QImageWriter writer(&buffer, "png");
+      if (!writer.write(image)) return {};
+      break;
+    }
+    case GraphImageType::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(area);
+      svg.setViewBox(QRect(QPoint(0, 0), area));
+      svg.setTitle(windowTitle());
+      QPainter painter;
+      if (!painter.begin(&svg)) return {};
+      paintChart(painter, target);
+      if (!painter.end()) return {};
+      break;
+    }
+    case GraphImageType::Pdf: {
+      QPdfWriter pdf(&buffer);
+      pdf.setTitle(windowTitle());
+      pdf.setCreator(QStringLiteral("Azelo"));
+      const double dpi = std::max(1.0, logicalDpiX() * 1.0);
+      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
+                                QStringLiteral("Chart"), QPageSize::ExactMatch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter;
+      if (!painter.begin(&pdf)) return {};
+      paintChart(painter, QRectF(0, 0, pdf.width(), pdf.height()));
+      if (!painter.end()) return {};
+      break;
+    }
+  }
+  return bytes;
+}
+
+bool UvGraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
+  const QByteArray bytes = imageBytes(type);
+  if (bytes.isEmpty()) {
+    if (error) *error = "the image could not be drawn";
+    return false;
+  }
+  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
+}
+
+void UvGraphWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) state_.GraphWindowOpen = false;
+}
+
+UvGraphWindow* RunUvGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
+                                 const PrompterFactory& prompters,
+                                 const FileChooserFactory& choosers) {
+  if (!state.RunComplete) {
+    mainWindowPrompter.ask({"There is nothing to plot! Execute a 'Run' and retry.",
+                            " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None});
+    return nullptr;
+  }
+  if (state.GraphWindowOpen) return nullptr;
+  auto* window = new UvGraphWindow(mainWindow, state, prompters, choosers);
+  window->show();
+  state.GraphWindowOpen = true;
+  return window;
+}
+
+}  // namespace azelo

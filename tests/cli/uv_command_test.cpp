@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "cli/cli_fixture.hpp"
+
+#include <nlohmann/json.hpp>
+#include "solar/uv_day.hpp"
+#include "solar/uv_index.hpp"
+
+namespace azelo::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::Outcome;
+using ::testing::StartsWith;
+
+using UvCommandTest = testing::CommandLineFixture;
+
+// The window's built-in place and date: 32.32 N, 106.78 W, zone -7, June 21, with
+// the built-in Midlatitude summer (332 DU). The peak of 10.7 rounds to 11: Extreme.
+TEST_F(UvCommandTest, TextShowsTheDayWithTheClearSkyNote) {
+  const Outcome r = run({"uv", "--month", "6", "--day", "21"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "Clear sky; clouds, altitude and snow not modelled.\n"
+            "Midlatitude summer, ozone 332 DU\n"
+            "UV index max       10.7\n"
+            "UV index max time  12:09\n"
+            "Category           Extreme\n"
+            "Protection from    08:04\n"
+            "Protection to      16:14\n"
+            "Dose               6131 J/m2 (61.3 SED)\n"
+            "Burn minutes       I 12, II 16, III 19, IV 28, V 37, VI 62\n");
+}
+
+TEST_F(UvCommandTest, JsonHasTheSharedShapeAndTheCoresNumbers) {
+  const Outcome r = run({"uv", "--lat", "-33.87", "--lon", "151.2", "--zone", "10", "--date",
+                         "2026-12-21", "--days", "2", "--ozone", "280", "--format", "json"});
+  EXPECT_EQ(r.code, 0);
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["command"], "uv");
+  EXPECT_EQ(doc["inputs"], nlohmann::json::parse(R"({"latitude_deg":-33.87,
+      "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":2,
+      "atmosphere":2,"atmosphere_name":"midlatitude-summer","ozone_du":280,
+      "sky":"clear sky; clouds, altitude and snow not modelled"})"));
+  ASSERT_EQ(doc["days"].size(), 2u);
+  EXPECT_EQ(doc["days"][0]["date"], "2026-12-21");
+  EXPECT_EQ(doc["days"][1]["date"], "2026-12-22");
+  EXPECT_TRUE(doc["days"][0]["uv_index_max"].is_number());
+  // The dose is the core's day integral.
+  const UvDay day = ComputeUvDay({151.2, -33.87, 10}, {12, 21, 2026}, 280);
+  EXPECT_THAT(r.out, HasSubstr("\"dose_J_per_m2\":" + std::to_string(std::lround(day.doseJPerM2))));
+  EXPECT_THAT(r.out, HasSubstr("\"category\":\"Extreme\",\"protection_from\":\"07:31\","
+                               "\"protection_to\":\"16:15\""));
+  EXPECT_THAT(r.out, HasSubstr("\"burn_minutes\":{\"I\":10,\"II\":13,\"III\":15,\"IV\":23,"
+                               "\"V\":31,\"VI\":51}"));
+}
+
+TEST_F(UvCommandTest, CsvAndAPolarNightReadNone) {
+  const Outcome r = run({"uv", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--date",
+                         "2026-12-21", "--atmosphere", "subarctic-winter", "--format", "csv"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out,
+            "date,uv_index_max,uv_index_max_time,category,protection_from,protection_to,"
+            "dose_J_per_m2,dose_sed,burn_minutes_I,burn_minutes_II,burn_minutes_III,"
+            "burn_minutes_IV,burn_minutes_V,burn_minutes_VI\r\n"
+            "2026-12-21,0.0,none,Low,none,none,0,0.0,none,none,none,none,none,none\r\n");
+}
+
+TEST_F(UvCommandTest, BadOzoneOrAtmosphereIsBadInput) {
+  for (const char* ozone : {"50", "601", "lots", ""}) {
+    const Outcome r = run({"uv", "--ozone", ozone});
+    EXPECT_EQ(r.code, 2) << ozone;
+    EXPECT_THAT(r.err, HasSubstr("--ozone needs a total ozone column from 100 to 600")) << ozone;
+    EXPECT_EQ(r.out, "");
+  }
+  const Outcome r = run({"uv", "--atmosphere", "arctic"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_THAT(r.err, HasSubstr("--atmosphere needs 1..5"));
+}
+
+}  // namespace
+}  // namespace azelo::cli

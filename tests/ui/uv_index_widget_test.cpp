@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QImage>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QTest>
+#include <QValueAxis>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "resources/commands.hpp"
+#include "resources/control_ids.hpp"
+#include "settings/settings.hpp"
+#include "settings/uv_report.hpp"
+#include "state/app_state.hpp"
+#include "state/reset.hpp"
+#include "support/modal_driver.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/uv_graph_window.hpp"
+#include "ui/solar/uv_index_dialog.hpp"
+#include "worksheet/run_table.hpp"
+
+namespace azelo {
+namespace {
+
+using testing::ForwardingPrompter;
+using testing::ModalDriver;
+using testing::ScriptedPrompter;
+namespace id = ctl::uvindex;
+
+// Where a test saves what it drew, for a person to look at (AZELO_WIDGET_PNG_DIR).
+void Keep(QWidget& widget, const char* name) {
+  if (const char* dir = std::getenv("AZELO_WIDGET_PNG_DIR")) {
+    widget.grab().save(QString::fromUtf8(dir) + "/" + name);
+  }
+}
+
+// The built-in observer (32.32 N, 106.78 W, zone -7) on June 21 with the built-in
+// Midlatitude summer: the same day as `azelo uv --month 6 --day 21`.
+TEST(UvIndexDialog, ShowsTheDaysSummaryOfTheSettings) {
+  Settings settings;
+  settings.Month = 6;
+  settings.Day = 21;
+  std::map<int, QString> seen;
+  QString caption;
+  ModalDriver driver([&](TemplateDialog& dialog) {
+    caption = dialog.windowTitle();
+    for (int box : {id::kDateLine, id::kAtmosphereLine, id::kPeakIndex, id::kPeakTime,
+                    id::kCategory, id::kProtectionFrom, id::kProtectionTo, id::kDoseJPerM2,
+                    id::kDoseSed, id::kBurnFirst, id::kBurnFirst + 5}) {
+      seen[box] = dialog.text(box);
+      if (box >= id::kPeakIndex) {
+        EXPECT_TRUE(dialog.edit(box)->isReadOnly()) << box;
+      }
+    }
+    Keep(dialog, "uv_index_dialog.png");
+    dialog.command(cmd::kOk);
+  });
+  RunUvIndexDialog(nullptr, settings);
+  EXPECT_EQ(caption, "UV Index for current observer position");
+  EXPECT_EQ(seen[id::kDateLine], "Jun 21 1995, local standard time (zone -7)");
+  EXPECT_EQ(seen[id::kAtmosphereLine], "Midlatitude summer, ozone 332 DU");
+  EXPECT_EQ(seen[id::kPeakIndex], "10.7");
+  EXPECT_EQ(seen[id::kPeakTime], "12:09");
+  EXPECT_EQ(seen[id::kCategory], "Extreme");
+  EXPECT_EQ(seen[id::kProtectionFrom], "08:04");
+  EXPECT_EQ(seen[id::kProtectionTo], "16:14");
+  EXPECT_EQ(seen[id::kDoseJPerM2], "6131");
+  EXPECT_EQ(seen[id::kDoseSed], "61.3");
+  EXPECT_EQ(seen[id::kBurnFirst], "12");
+  EXPECT_EQ(seen[id::kBurnFirst + 5], "62");
+}
+
+struct Desk {
+  AppState state;
+  ScriptedPrompter mainPrompter;
+  ScriptedPrompter windowPrompter;
+  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
+    return std::make_unique<ForwardingPrompter>(windowPrompter);
+  };
+  QWidget main;
+  void run() {
+    ResetWorksheet(state);
+    state.settings.Increment = 20;
+    ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), mainPrompter);
+    ASSERT_TRUE(state.RunComplete);
+  }
+};
+
+TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
+  Desk desk;
+  desk.run();
+  desk.state.GraphKind = cmd::kGraphUvIndex;
+  // The Graph command hands the UV kind to its own window.
+  EXPECT_EQ(RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters), nullptr);
+  EXPECT_TRUE(desk.state.GraphWindowOpen);
+  auto windows = desk.main.findChildren<UvGraphWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  UvGraphWindow& window = *windows.front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QChart& chart = *window.chart();
+  EXPECT_TRUE(chart.title().contains("clear sky; clouds, altitude and snow not modelled"));
+
+  const auto series = chart.series();
+  ASSERT_EQ(series.size(), 6);  // five bands and the index
+  const char* kNames[] = {"Low", "Moderate", "High", "Very high", "Extreme"};
+  for (int k = 0; k < 5; ++k) {
+    auto* band = qobject_cast<QAreaSeries*>(series[k]);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->name(), kNames[k]);
+  }
+  EXPECT_EQ(qobject_cast<QAreaSeries*>(series[1])->lowerSeries()->at(0).y(), 2.5);
+  auto* line = qobject_cast<QLineSeries*>(series[5]);
+  ASSERT_TRUE(line);
+  // 6:00 to 20:00 every 20 minutes: 43 rows, x in hours + minutes / 60.
+  ASSERT_EQ(line->count(), 43);
+  EXPECT_DOUBLE_EQ(line->at(1).x(), 6 + 20 / 60.0);
+  double peak = 0;
+  for (const QPointF& p : line->points()) peak = std::max(peak, p.y());
+  EXPECT_GT(peak, 10);
+  EXPECT_LT(peak, 11);
+  const auto* x = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
+  EXPECT_EQ(x->titleText(), "Local Time (hours)");
+  EXPECT_EQ(x->min(), 0);
+  EXPECT_EQ(x->max(), 24);
+  Keep(window, "uv_graph.png");
+
+  // One graph window at a time.
+  EXPECT_EQ(RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters), nullptr);
+  window.close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(desk.state.GraphWindowOpen);
+}
+
+TEST(UvGraph, ImagesAndPrintingDrawTheChart) {
+  Desk desk;
+  desk.run();
+  UvGraphWindow* window =
+      RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (GraphImageType type : {GraphImageType::Png, GraphImageType::Svg, GraphImageType::Pdf}) {
+    EXPECT_GT(window->imageBytes(type).size(), 1000) << static_cast<int>(type);
+  }
+  testing::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(window->writeImage(folder / "uv.png", GraphImageType::Png, &error)) << error;
+  EXPECT_FALSE(QImage(QString::fromStdString(folder / "uv.png")).isNull());
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder / "uv.pdf"));
+  EXPECT_TRUE(window->printTo(printer));
+}
+
+TEST(UvGraph, NothingToPlotWithoutACompleteRun) {
+  Desk desk;
+  EXPECT_EQ(RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters), nullptr);
+  EXPECT_FALSE(desk.state.GraphWindowOpen);
+  ASSERT_EQ(desk.mainPrompter.shown().size(), 1u);
+  EXPECT_EQ(desk.mainPrompter.shown()[0].text,
+            "There is nothing to plot! Execute a 'Run' and retry.");
+}
+
+}  // namespace
+}  // namespace azelo
