@@ -10,6 +10,7 @@ const Command kCommandTable[] = {
     {"sunrise", "local times and azimuths of sunrise and sunset", RunSunriseCommand, nullptr},
     {"suntimes", "solar noon, standard sunrise and sunset, twilights, day length",
      RunSunTimesCommand, nullptr},
+    {"places", "the cities a name finds, which --place chooses from", RunPlacesCommand, nullptr},
 };
 
 }  // namespace

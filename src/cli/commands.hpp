@@ -34,6 +34,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
 extern const char* const kTableOptionsHelp;
 int RunSunriseCommand(const Context& context, std::span<const std::string_view> args);
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args);
+// Not a place command: it lists the cities a name finds, which --place chooses from.
+int RunPlacesCommand(const Context& context, std::span<const std::string_view> args);
 
 extern const std::span<const Command> kCommands;
 

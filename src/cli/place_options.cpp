@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/named_place.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "settings/observer_position.hpp"
@@ -17,6 +18,8 @@ const char* const kPlaceOptionsHelp =
     "  --lon LONGITUDE    degrees, east positive: -106.78, 151:12E (0..180)\n"
     "  --zone HOURS       local standard time = UT + HOURS (-11..12, 5.5 allowed)\n"
     "  --tz NAME          IANA time zone with daylight saving time, Europe/Berlin\n"
+    "  --place NAME       a city by name: Tromso, \"Portland, Maine\"; its latitude,\n"
+    "                     longitude and zone unless given (azelo places NAME)\n"
     "  --date YYYY-MM-DD  any date of the years 1901..2099\n"
     "  --month M --day D  a date in the year 1995, as the window takes it\n"
     "  --days N           N consecutive days from the date (1..100000)\n"
@@ -137,6 +140,8 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
     o.zoneHours = ParseReal(name, reader.value(), "hours such as -7 or 5.5");
   } else if (name == "--tz") {
     o.tzName = std::string(reader.value());
+  } else if (name == "--place") {
+    o.placeQuery = std::string(reader.value());
   } else if (name == "--date") {
     o.date = std::string(reader.value());
   } else if (name == "--month") {
@@ -162,8 +167,10 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
   return true;
 }
 
-Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context& context,
+Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Context& context,
                    StderrPrompter& prompter) {
+  std::string placeName;
+  const PlaceOptions o = WithNamedPlace(given, context.err, placeName);
   if (o.zoneHours && o.tzName) throw BadInput("--zone and --tz cannot be used together", true);
   if (o.date && (o.month || o.day)) {
     throw BadInput("--date and --month/--day cannot be used together", true);
@@ -172,6 +179,7 @@ Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context
   Place place;
   place.days = o.days;
   place.format = o.format;
+  place.placeName = placeName;
   Settings& s = place.settings;
   s = StartSettings(context, prompter);
   // Without a settings file the component numbers are not set (0); the checks

@@ -54,7 +54,12 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
     AppendJsonString(out, zone->description());
     out += ",\"first_date\":";
     AppendJsonString(out, IsoDate(place.firstDate));
-    out.append(",\"days\":").append(std::to_string(place.days)).append("},\"days\":[");
+    out.append(",\"days\":").append(std::to_string(place.days));
+    if (!place.placeName.empty()) {
+      out += ",\"place\":";
+      AppendJsonString(out, place.placeName);
+    }
+    out += "},\"days\":[";
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);

@@ -115,6 +115,7 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   request.zone = zone.get();
   request.hours = hours;
   request.atmosphereModel = s.AtmosphereModel;
+  request.placeName = place.placeName;
   if (!WriteTable(request, place.format, context.out)) {
     context.err << "azelo: could not write the table\n";
     return kExitFailure;

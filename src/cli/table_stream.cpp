@@ -61,6 +61,10 @@ void AppendJsonInputs(std::string& out, const TableRequest& r) {
   } else {
     AppendJsonString(out, r.dataFile);
   }
+  if (!r.placeName.empty()) {
+    out += ",\"place\":";
+    AppendJsonString(out, r.placeName);
+  }
   out += "},\"rows\":[";
 }
 

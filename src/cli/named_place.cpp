@@ -1,0 +1,43 @@
+#include "cli/named_place.hpp"
+
+#include "cli/zone_rule.hpp"
+#include "common/number_text.hpp"
+#include "places_geonames/geonames_place_index.hpp"
+
+namespace azelo::cli {
+
+std::vector<PlaceRecord> LookUpPlaces(std::string_view query) {
+  return FindPlaces(*MakeGeonamesPlaceIndex(), query);
+}
+
+PlaceOptions WithNamedPlace(const PlaceOptions& options, std::ostream& err, std::string& fullName) {
+  if (!options.placeQuery) return options;
+  const std::string& query = *options.placeQuery;
+  const std::vector<PlaceRecord> places = LookUpPlaces(query);
+  if (places.empty()) {
+    throw BadInput("no place matches '" + query + "' (azelo places NAME lists what a name finds)");
+  }
+  const PlaceRecord& chosen = places.front();
+  fullName = PlaceFullName(chosen);
+
+  PlaceOptions o = options;
+  if (!o.latitude) o.latitude = FixedText(chosen.latitude, 0, 6);
+  if (!o.longitude) o.longitude = FixedText(chosen.longitude, 0, 6);
+  if (!o.zoneHours && !o.tzName) {
+    if (IanaZonesAvailable()) {
+      o.tzName = chosen.zone;
+    } else {
+      PrintWarning(err, "this build has no IANA time zones: the zone of " + chosen.zone +
+                            " is estimated from the longitude; give --zone HOURS");
+    }
+  }
+  if (places.size() > 1) {
+    const std::size_t others = places.size() - 1;
+    err << "azelo: '" << query << "' is " << fullName << " (" << chosen.zone << "); " << others
+        << (others == 1 ? " other place matches" : " other places match") << ", azelo places \""
+        << query << "\" lists them\n";
+  }
+  return o;
+}
+
+}  // namespace azelo::cli
