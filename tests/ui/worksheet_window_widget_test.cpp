@@ -74,7 +74,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
       {0,
        {"&New", "Save&As", "&Copy", "&Export CSV...", "-", "&Print", "Print to P&DF...", "-",
         "E&xit"}},
-      {1, {"&Observer Position Data...", "&Time of Day Data", "&Atmospheric model"}},
+      {1,
+       {"&Observer Position Data...", "Find &Place...", "&Time of Day Data", "&Atmospheric model"}},
       {6, {"&Az and Elev vs time", "&Intensities vs time"}},
       {7,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
@@ -103,9 +104,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
     }
   };
   triggerAll(bar.actions());
-  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 202, 271,
-                                          272, 273, 274, 275, 401, 610, 620, 701, 903, 904,
-                                          501, 502, 507, 503, 506, 505, 509, 508, 504, 510}));
+  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 271,
+                                          272, 273, 274, 275, 401, 610, 620, 701, 903, 904, 501,
+                                          502, 507, 503, 506, 505, 509, 508, 504, 510}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
