@@ -7,7 +7,7 @@
 namespace azelo::cli {
 
 std::vector<PlaceRecord> LookUpPlaces(std::string_view query) {
-  return FindPlaces(*MakeGeonamesPlaceIndex(), query);
+  return SharedGeonamesPlaceIndex().find(query);
 }
 
 PlaceOptions WithNamedPlace(const PlaceOptions& options, std::ostream& err, std::string& fullName) {

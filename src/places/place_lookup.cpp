@@ -36,37 +36,19 @@ const char* FoldOf(char32_t c) {
   return nullptr;
 }
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-// Whether needle begins a word of haystack (both folded): at its start, or after a
-// blank, hyphen, apostrophe or parenthesis.
+// Whether needle begins a word of haystack (both folded: words split by one blank).
 bool BeginsAWord(std::string_view haystack, std::string_view needle) {
   if (needle.empty()) return false;
   for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
        at = haystack.find(needle, at + 1)) {
-    if (at == 0) return true;
-    const char before = haystack[at - 1];
-    if (before == ' ' || before == '-' || before == '\'' || before == '(') return true;
+    if (at == 0 || haystack[at - 1] == ' ') return true;
   }
   return false;
 }
 
-bool Narrows(const PlaceRecord& place, std::string_view part) {
-  return BeginsAWord(FoldPlaceText(place.state), part) ||
-         BeginsAWord(FoldPlaceText(place.country), part) ||
-         (!place.countryCode.empty() && FoldPlaceText(place.countryCode) == part);
-}
-
-int Rank(const PlaceRecord& place, std::string_view foldedName) {
-  const std::string name = FoldPlaceText(place.name);
-  if (name == foldedName) return 0;
-  if (name.starts_with(foldedName)) return 1;
-  return 2;
+bool IsSeparator(unsigned char c) {
+  return c <= ' ' || (c < 0x80 && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
+                      !(c >= 'A' && c <= 'Z'));
 }
 
 }  // namespace
@@ -77,7 +59,11 @@ std::string FoldPlaceText(std::string_view text) {
   bool blank = false;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == ' ' || c == '\t') {
+    if (c == '\'') {
+      ++i;
+      continue;
+    }
+    if (IsSeparator(c)) {
       blank = true;
       ++i;
       continue;
@@ -103,36 +89,47 @@ std::string FoldPlaceText(std::string_view text) {
   return folded;
 }
 
-std::vector<PlaceRecord> FindPlaces(const PlaceIndex& index, std::string_view query) {
-  std::vector<std::string> narrowing;
+PlaceIndex::PlaceIndex(std::vector<PlaceRecord> places) : places_(std::move(places)) {
+  folded_.reserve(places_.size());
+  for (const PlaceRecord& p : places_) {
+    folded_.push_back({FoldPlaceText(p.name), FoldPlaceText(p.state), FoldPlaceText(p.country),
+                       FoldPlaceText(p.countryCode)});
+  }
+}
+
+std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
   const std::size_t comma = query.find(',');
-  const std::string_view name = Trim(query.substr(0, comma));
+  const std::string name = FoldPlaceText(query.substr(0, comma));
+  std::vector<std::string> narrowing;
   for (std::size_t from = comma; from != std::string_view::npos;) {
     const std::size_t next = query.find(',', from + 1);
-    const std::string part = FoldPlaceText(query.substr(from + 1, next - from - 1));
-    if (!part.empty()) narrowing.push_back(part);
+    std::string part = FoldPlaceText(query.substr(from + 1, next - from - 1));
+    if (!part.empty()) narrowing.push_back(std::move(part));
     from = next;
   }
   if (name.empty()) return {};
 
-  std::vector<PlaceRecord> places = index.matchName(name);
-  std::erase_if(places, [&](const PlaceRecord& p) {
-    return !std::ranges::all_of(narrowing,
-                                [&](const std::string& part) { return Narrows(p, part); });
-  });
-
-  const std::string foldedName = FoldPlaceText(name);
-  std::vector<std::pair<int, std::size_t>> order;  // rank, place
-  order.reserve(places.size());
-  for (std::size_t i = 0; i < places.size(); ++i)
-    order.emplace_back(Rank(places[i], foldedName), i);
-  std::ranges::stable_sort(order, [&](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return places[a.second].population > places[b.second].population;
+  struct Match {
+    int rank;  // 0 the same name, 1 a name that begins with it, 2 a later word
+    std::size_t place;
+  };
+  std::vector<Match> matches;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const Folded& f = folded_[i];
+    if (!BeginsAWord(f.name, name)) continue;
+    const bool narrowed = std::ranges::all_of(narrowing, [&](const std::string& part) {
+      return BeginsAWord(f.state, part) || BeginsAWord(f.country, part) || f.countryCode == part;
+    });
+    if (!narrowed) continue;
+    matches.push_back({f.name == name ? 0 : f.name.starts_with(name) ? 1 : 2, i});
+  }
+  std::ranges::stable_sort(matches, [&](const Match& a, const Match& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return places_[a.place].population > places_[b.place].population;
   });
   std::vector<PlaceRecord> ranked;
-  ranked.reserve(places.size());
-  for (const auto& [rank, i] : order) ranked.push_back(std::move(places[i]));
+  ranked.reserve(matches.size());
+  for (const Match& m : matches) ranked.push_back(places_[m.place]);
   return ranked;
 }
 

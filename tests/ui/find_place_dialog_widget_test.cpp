@@ -118,7 +118,7 @@ TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
       found.settings.SunriseStale = false;
       Script foundScript({save});
       FindPlaceDialog dialog(nullptr, found.settings, foundPath.toStdString(),
-                             foundScript.factory(), MakeGeonamesPlaceIndex());
+                             foundScript.factory(), SharedGeonamesPlaceIndex());
       dialog.show();
       dialog.searchBox()->insert(QString::fromUtf8(c.query));  // QTest types ASCII only
       ASSERT_FALSE(dialog.matches().empty());
@@ -168,7 +168,7 @@ TEST(FindPlaceDialog, TakesTheSelectedOrTheFirstMatch) {
     AppState state;
     Script script({Answer::No});
     FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
-                           MakeGeonamesPlaceIndex());
+                           SharedGeonamesPlaceIndex());
     dialog.show();
     QTest::keyClicks(dialog.searchBox(), "Berl");
     const int whileTyping = dialog.matchList()->topLevelItemCount();
@@ -208,7 +208,7 @@ TEST(FindPlaceDialog, EscapeAndNoMatchChangeNothing) {
     const Settings before = state.settings;
     Script script;
     FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
-                           MakeGeonamesPlaceIndex());
+                           SharedGeonamesPlaceIndex());
     dialog.show();
     QTest::keyClicks(dialog.searchBox(), escape ? "Tromso" : "Xyzzyq");
     QTest::keyClick(dialog.searchBox(), escape ? Qt::Key_Escape : Qt::Key_Return);
@@ -227,7 +227,7 @@ TEST(FindPlaceDialog, RefusedValuesKeepTheDialogOpen) {
   const Settings before = state.settings;
   Script script;
   FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
-                         MakeGeonamesPlaceIndex());
+                         SharedGeonamesPlaceIndex());
   dialog.show();
   QTest::keyClicks(dialog.searchBox(), "Apia");
   QTest::keyClick(dialog.searchBox(), Qt::Key_Return);

@@ -37,13 +37,12 @@ QString DegreesMinutes(double value, char positive, char negative) {
 }  // namespace
 
 FindPlaceDialog::FindPlaceDialog(QWidget* owner, Settings& settings, std::string settingsPath,
-                                 const PrompterFactory& prompters,
-                                 std::unique_ptr<PlaceIndex> index)
+                                 const PrompterFactory& prompters, const PlaceIndex& index)
     : QDialog(owner),
       settings_(settings),
       settingsPath_(std::move(settingsPath)),
       prompter_(prompters(this)),
-      index_(std::move(index)),
+      index_(index),
       search_(new QLineEdit(this)),
       list_(new QTreeWidget(this)) {
   setWindowTitle(QStringLiteral("Find Place"));
@@ -84,7 +83,7 @@ FindPlaceDialog::~FindPlaceDialog() = default;
 
 void FindPlaceDialog::search() {
   const QByteArray query = search_->text().toUtf8();
-  matches_ = FindPlaces(*index_, std::string_view(query.constData(), query.size()));
+  matches_ = index_.find(std::string_view(query.constData(), query.size()));
   if (matches_.size() > kListLimit) matches_.resize(kListLimit);
 
   list_->setUpdatesEnabled(false);
@@ -134,7 +133,7 @@ void FindPlaceDialog::take(int row) {
 
 void RunFindPlaceDialog(QWidget* owner, Settings& settings, const std::string& settingsPath,
                         const PrompterFactory& prompters) {
-  FindPlaceDialog dialog(owner, settings, settingsPath, prompters, MakeGeonamesPlaceIndex());
+  FindPlaceDialog dialog(owner, settings, settingsPath, prompters, SharedGeonamesPlaceIndex());
   dialog.exec();
 }
 

@@ -29,7 +29,7 @@ class FindPlaceDialog : public QDialog {
   // index: where the cities come from; settingsPath: where a changed position is
   // saved when the user agrees.
   FindPlaceDialog(QWidget* owner, Settings& settings, std::string settingsPath,
-                  const PrompterFactory& prompters, std::unique_ptr<PlaceIndex> index);
+                  const PrompterFactory& prompters, const PlaceIndex& index);
   ~FindPlaceDialog() override;
 
   QLineEdit* searchBox() const { return search_; }
@@ -46,13 +46,14 @@ class FindPlaceDialog : public QDialog {
   Settings& settings_;
   std::string settingsPath_;
   std::unique_ptr<Prompter> prompter_;  // owned by this dialog
-  std::unique_ptr<PlaceIndex> index_;
+  const PlaceIndex& index_;
   QLineEdit* search_;
   QTreeWidget* list_;
   std::vector<PlaceRecord> matches_;  // those the list shows, in its order
 };
 
-// Runs the dialog modally over owner, on the city list of libgeonames.
+// Runs the dialog modally over owner, on the city list of libgeonames (read at the
+// first opening, kept for the next).
 void RunFindPlaceDialog(QWidget* owner, Settings& settings, const std::string& settingsPath,
                         const PrompterFactory& prompters);
 
