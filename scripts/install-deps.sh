@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-base-dev-tools
   libgl-dev
+  # the city list of --place, azelo places and Find Place
+  libgeonames-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
