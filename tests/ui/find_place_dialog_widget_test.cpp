@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "support/scripted_prompter.hpp"
 #include "ui/settings/find_place_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
+#include "worksheet/run_table.hpp"
 
 namespace azelo {
 namespace {
@@ -145,6 +147,27 @@ TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
       EXPECT_EQ(FileBytes(foundPath), FileBytes(typedPath));
     }
   }
+}
+
+// Found by name, Tromsø's position shows in the Run's parameter line as it would
+// typed by hand: 69°39' N, 18°57' E, one decimal.
+TEST(FindPlaceDialog, TromsoShowsInTheRun) {
+  AppState state;
+  Script script({Answer::No});
+  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                         SharedGeonamesPlaceIndex());
+  dialog.show();
+  QTest::keyClicks(dialog.searchBox(), "Tromso");
+  QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+  state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
+  ScriptedPrompter window;
+  BuildRunTable(state.settings, state.radianceData(), state.worksheet(), window);
+  std::vector<std::string> fields;
+  for (const WorksheetLine& line : state.lines) {
+    for (const std::string& f : line.fields) fields.push_back(f);
+  }
+  EXPECT_NE(std::find(fields.begin(), fields.end(), " 69.7 N"), fields.end());
+  EXPECT_NE(std::find(fields.begin(), fields.end(), " 18.9 E"), fields.end());
 }
 
 // The list follows the typing; Enter takes the selected row, a double click its

@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -75,7 +76,7 @@ FindPlaceDialog::FindPlaceDialog(QWidget* owner, Settings& settings, std::string
   connect(list_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { take(list_->indexOfTopLevelItem(item)); });
 
-  resize(640, 360);
+  resize(720, 400);
   search_->setFocus();
 }
 
@@ -97,7 +98,12 @@ void FindPlaceDialog::search() {
                                       ToQString(p.zone)}));
   }
   list_->addTopLevelItems(items);
-  for (int c = 0; c < 4; ++c) list_->resizeColumnToContents(c);
+  // Long names are cut rather than pushing the position and zone out of sight.
+  const int widest = list_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14;
+  for (int c = 0; c < 4; ++c) {
+    list_->resizeColumnToContents(c);
+    if (c < 3) list_->setColumnWidth(c, std::min(list_->columnWidth(c), widest));
+  }
   list_->setUpdatesEnabled(true);
 }
 
