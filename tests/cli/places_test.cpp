@@ -92,11 +92,19 @@ TEST_F(PlacesCommandTest, PlaceOptionTakesTheBestMatch) {
 
   // The same answers as the numbers and the zone name themselves.
   const Outcome byName = run({"suntimes", "--place", "Tromso", "--date", "2026-06-21"});
-  const Outcome byNumbers =
-      run({"suntimes", "--lat", "69.64890", "--lon", "18.95508", "--date", "2026-06-21",
-           IanaZonesAvailable() ? "--tz" : "--zone", IanaZonesAvailable() ? "Europe/Oslo" : "1"});
+  // Without IANA zones in the build the zone is the longitude's estimate, as for
+  // --lat and --lon alone, and a warning says so.
+  std::vector<std::string> numbers = {"suntimes", "--lat",  "69.64890",  "--lon",
+                                      "18.95508", "--date", "2026-06-21"};
+  if (IanaZonesAvailable()) numbers.insert(numbers.end(), {"--tz", "Europe/Oslo"});
+  const Outcome byNumbers = run(numbers);
   ASSERT_EQ(byName.code, kExitSuccess) << byName.err;
   EXPECT_EQ(byName.out, byNumbers.out);
+  if (!IanaZonesAvailable()) {
+    EXPECT_EQ(byName.err,
+              "azelo: warning: this build has no IANA time zones: the zone of Europe/Oslo is "
+              "estimated from the longitude; give --zone HOURS\n");
+  }
 
   const Outcome berlin = run({"sunrise", "--place", "Berlin", "--date", "2026-06-21"});
   ASSERT_EQ(berlin.code, kExitSuccess) << berlin.err;
