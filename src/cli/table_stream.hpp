@@ -34,8 +34,9 @@ struct TableRequest {
   TableHours hours;
   int atmosphereModel = 0;  // 0: no radiance
   RadianceTables radiance{};
-  std::string dataFile;   // the data file read, for the JSON inputs; empty for none
-  std::string placeName;  // the --place city's full name, for the JSON inputs; or empty
+  std::string dataFile;  // the data file read, for the JSON inputs; empty for none
+  // The --place city's full name, for the JSON inputs; empty without --place.
+  std::string placeName;
 };
 
 // The rows of one day of the table.
