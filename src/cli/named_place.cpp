@@ -1,5 +1,7 @@
 #include "cli/named_place.hpp"
 
+#include <stdexcept>
+
 #include "cli/zone_rule.hpp"
 #include "common/number_text.hpp"
 #include "places_geonames/geonames_place_index.hpp"
@@ -7,7 +9,11 @@
 namespace azelo::cli {
 
 std::vector<PlaceRecord> LookUpPlaces(std::string_view query) {
-  return SharedGeonamesPlaceIndex().find(query);
+  try {
+    return SharedGeonamesPlaceIndex().find(query);
+  } catch (const std::runtime_error& e) {
+    throw BadInput(e.what());  // the library could not be opened
+  }
 }
 
 PlaceOptions WithNamedPlace(const PlaceOptions& options, std::ostream& err, std::string& fullName) {

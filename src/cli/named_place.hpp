@@ -10,7 +10,8 @@
 // --place: a city by name in place of the numbers.
 namespace azelo::cli {
 
-// The places a query names, best first, from the city list the program carries.
+// The places a query names, best first, from the city list the program carries;
+// bad input when that list cannot be opened.
 std::vector<PlaceRecord> LookUpPlaces(std::string_view query);
 
 // The options with --place worked in: the best match's latitude, longitude and

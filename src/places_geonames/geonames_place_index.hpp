@@ -14,6 +14,7 @@ namespace azelo {
 // a millisecond.
 std::unique_ptr<PlaceIndex> MakeGeonamesPlaceIndex();
 
+// Both throw std::runtime_error, saying why, when the library cannot be opened.
 // One index for the whole program, made at the first call (from any thread).
 const PlaceIndex& SharedGeonamesPlaceIndex();
 

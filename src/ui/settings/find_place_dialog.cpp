@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "places_geonames/geonames_place_index.hpp"
@@ -139,7 +140,14 @@ void FindPlaceDialog::take(int row) {
 
 void RunFindPlaceDialog(QWidget* owner, Settings& settings, const std::string& settingsPath,
                         const PrompterFactory& prompters) {
-  FindPlaceDialog dialog(owner, settings, settingsPath, prompters, SharedGeonamesPlaceIndex());
+  const PlaceIndex* index = nullptr;
+  try {
+    index = &SharedGeonamesPlaceIndex();
+  } catch (const std::runtime_error& e) {
+    prompters(owner)->ask({e.what(), "Find Place", Buttons::Ok, Icon::Exclamation});
+    return;
+  }
+  FindPlaceDialog dialog(owner, settings, settingsPath, prompters, *index);
   dialog.exec();
 }
 
