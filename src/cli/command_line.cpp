@@ -43,7 +43,8 @@ std::string Usage() {
       "  azelo table --lat 32.32 --lon -106.78 --zone -7 --date 2026-06-21 --format csv\n"
       "  azelo table --lat 52.52 --lon 13.40 --tz Europe/Berlin --date 2026-01-01 \\\n"
       "        --days 365 --start 0 --stop 24 --step 1 --format csv > berlin-2026.csv\n"
-      "  azelo sunrise --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21\n";
+      "  azelo sunrise --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21\n"
+      "  azelo suntimes --place Tromso --date 2026-06-21 --format json\n";
   return text;
 }
 

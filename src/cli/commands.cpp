@@ -12,6 +12,7 @@ const Command kCommandTable[] = {
      RunSunTimesCommand, nullptr},
     {"uv", "the day's clear-sky UV index: peak, protection hours, dose, burn minutes", RunUvCommand,
      kUvOptionsHelp},
+    {"places", "the cities a name finds, which --place chooses from", RunPlacesCommand, nullptr},
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args);
 int RunUvCommand(const Context& context, std::span<const std::string_view> args);
 extern const char* const kUvOptionsHelp;
+// Not a place command: it lists the cities a name finds, which --place chooses from.
+int RunPlacesCommand(const Context& context, std::span<const std::string_view> args);
 
 extern const std::span<const Command> kCommands;
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "cli/named_place.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "settings/observer_position.hpp"
@@ -22,6 +23,8 @@ const char* const kPlaceOptionsHelp =
     "                     5.5, 5.75, -9.5)\n"
     "  --tz NAME          a zone of the zone database, with its daylight saving time:\n"
     "                     Europe/Berlin, US/Eastern, Etc/GMT-1\n"
+    "  --place NAME       a city by name: Tromso, \"Portland, Maine\"; its latitude,\n"
+    "                     longitude and zone unless given (azelo places NAME)\n"
     "  --date DATE        YYYY-MM-DD of the years 1901..2099, or today (the default),\n"
     "                     tomorrow, yesterday (in the place's zone)\n"
     "  --month M --day D  a date in the year 1995, as the window takes it\n"
@@ -165,6 +168,8 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
     o.zoneHours = std::round(minutes) / 60;
   } else if (name == "--tz") {
     o.tzName = std::string(reader.value());
+  } else if (name == "--place") {
+    o.placeQuery = std::string(reader.value());
   } else if (name == "--date") {
     o.date = std::string(reader.value());
   } else if (name == "--month") {
@@ -190,8 +195,10 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
   return true;
 }
 
-Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context& context,
+Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Context& context,
                    StderrPrompter& prompter) {
+  std::string placeName;
+  const PlaceOptions o = WithNamedPlace(given, context.err, placeName);
   if (o.zoneHours && o.tzName) throw BadInput("--zone and --tz cannot be used together", true);
   if (o.date && (o.month || o.day)) {
     throw BadInput("--date and --month/--day cannot be used together", true);
@@ -200,6 +207,7 @@ Place ResolvePlace(const PlaceOptions& o, const TableHours& hours, const Context
   Place place;
   place.days = o.days;
   place.format = o.format;
+  place.placeName = placeName;
   Settings& s = place.settings;
   s = StartSettings(context, prompter);
   // Without a settings file the component numbers are not set (0); the checks
@@ -339,6 +347,7 @@ void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
   json.key("zone").string(place.zone->description());
   json.key("first_date").string(IsoDate(place.firstDate));
   json.key("days").integer(place.days);
+  if (!place.placeName.empty()) json.key("place").string(place.placeName);
 }
 
 }  // namespace azelo::cli

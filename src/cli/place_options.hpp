@@ -42,6 +42,7 @@ struct PlaceOptions {
   std::optional<std::string> longitude;      // --lon: 151.2, 151:12E
   std::optional<double> zoneHours;           // --zone HOURS (local = universal + zone)
   std::optional<std::string> tzName;         // --tz NAME (IANA)
+  std::optional<std::string> placeQuery;     // --place NAME: a city (named_place.hpp)
   std::optional<std::string> date;           // --date YYYY-MM-DD
   std::optional<int> month, day;             // --month M --day D (year 1995)
   int days = 1;                              // --days N
@@ -69,11 +70,13 @@ struct Place {
   // settings.TimeZone (its estimate from the longitude when not set).
   std::unique_ptr<ZoneRule> zone;
   OutputFormat format = OutputFormat::Text;
+  std::string placeName;  // the full name of the --place city; empty without --place
 };
 
 // Fills a Place (the hours are checked with the date, as the window's time-of-day
 // checks do; a command without hours passes TableHours{}, whose window defaults
-// pass silently): the position, zone and model not given come from the settings
+// pass silently): a --place city gives what --lat, --lon and --zone/--tz do not
+// (WithNamedPlace); the position, zone and model not given come from the settings
 // file of context (or the built-in defaults), as the window starts. A zone not
 // given is the settings file's when no position is given, otherwise estimated from
 // the longitude. Then the observer-position checks and the time-of-day checks

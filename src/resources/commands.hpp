@@ -18,6 +18,7 @@ inline constexpr int kPrintToPdf = 109;  // the printed pages into a PDF file
 
 inline constexpr int kObserverPosition = 201;
 inline constexpr int kTimeOfDay = 202;
+inline constexpr int kFindPlace = 203;        // a city by name fills the observer position
 inline constexpr int kAtmosphereFirst = 271;  // 270 + model 1..5
 inline constexpr int kAtmosphereLast = 275;
 // The menu command of atmospheric model 1..5.

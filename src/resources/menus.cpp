@@ -45,6 +45,7 @@ constexpr std::array kAtmosphereMenu = {
 
 constexpr std::array kControlDataMenu = {
     Item("&Observer Position Data...", cmd::kObserverPosition),
+    Item("Find &Place...", cmd::kFindPlace),
     Item("&Time of Day Data", cmd::kTimeOfDay),
     Popup("&Atmospheric model", kAtmosphereMenu),
 };

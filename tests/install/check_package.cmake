@@ -50,4 +50,8 @@ endif()
 if(NOT Depends MATCHES "libqt6widgets6" OR NOT Depends MATCHES "libc6")
   message(FATAL_ERROR "Depends lacks the computed libraries: ${Depends}")
 endif()
+# The city list, named by the package itself.
+if(NOT Depends MATCHES "libgeonames0")
+  message(FATAL_ERROR "Depends lacks libgeonames0: ${Depends}")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -20,6 +20,7 @@
 #include "ui/output/worksheet_printer.hpp"
 #include "ui/platform/menu_builder.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/settings/find_place_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
 #include "ui/settings/time_of_day_dialog.hpp"
 #include "ui/solar/sun_times_dialog.hpp"
@@ -103,6 +104,10 @@ void WorksheetWindow::command(int id) {
       return;
     case cmd::kObserverPosition:
       RunObserverPositionDialog(this, state_.settings, options_.settingsFile, options_.prompters);
+      view_->viewport()->update();
+      return;
+    case cmd::kFindPlace:
+      RunFindPlaceDialog(this, state_.settings, options_.settingsFile, options_.prompters);
       view_->viewport()->update();
       return;
     case cmd::kTimeOfDay:

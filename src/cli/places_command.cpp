@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.hpp"
+#include "cli/named_place.hpp"
+#include "common/number_text.hpp"
+#include "output/table_json.hpp"
+
+namespace azelo::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: azelo places NAME [--format text|csv|json]\n"
+    "\n"
+    "The cities a name finds, best first, as --place takes the first: name, state,\n"
+    "country, latitude and longitude (degrees, north and east positive), IANA time\n"
+    "zone and population. Case and accents do not count (tromso finds Tromsø); a\n"
+    "state or country after a comma narrows the list (\"Portland, Maine\"). The list\n"
+    "holds the cities of 15,000 people or more (GeoNames, by way of libgeonames).\n"
+    "No match is bad input.\n"
+    "\n"
+    "options:\n"
+    "  --format FORMAT    text (default), csv or json\n"
+    "\n"
+    "example: azelo places Berlin --format csv\n";
+
+// Characters of UTF-8 text (code points), for lining up the text columns.
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Degrees(double value) { return FixedText(value, 0, 4); }
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void AppendText(std::string& out, const std::vector<PlaceRecord>& places) {
+  std::vector<std::vector<std::string>> rows = {
+      {"Name", "State", "Country", "Latitude", "Longitude", "Zone", "Population"}};
+  for (const PlaceRecord& p : places) {
+    rows.push_back({p.name, p.state, p.country, Degrees(p.latitude), Degrees(p.longitude), p.zone,
+                    std::to_string(p.population)});
+  }
+  std::vector<std::size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      // Numbers to the right, texts to the left.
+      const bool number = c == 3 || c == 4 || c == 6;
+      const std::string padding(widths[c] - Width(row[c]), ' ');
+      if (c != 0) line += "  ";
+      line += number ? padding + row[c] : row[c] + (c + 1 < row.size() ? padding : "");
+    }
+    out.append(line).append("\n");
+  }
+}
+
+void AppendCsv(std::string& out, const std::vector<PlaceRecord>& places) {
+  out += "name,state,country,latitude_deg,longitude_deg,zone,population\r\n";
+  for (const PlaceRecord& p : places) {
+    out.append(CsvField(p.name)).append(",").append(CsvField(p.state)).append(",");
+    out.append(CsvField(p.country)).append(",").append(Degrees(p.latitude)).append(",");
+    out.append(Degrees(p.longitude)).append(",").append(CsvField(p.zone)).append(",");
+    out.append(std::to_string(p.population)).append("\r\n");
+  }
+}
+
+void AppendJson(std::string& out, std::string_view query, const std::vector<PlaceRecord>& places) {
+  out += "{\"command\":\"places\",\"query\":";
+  AppendJsonString(out, query);
+  out += ",\"places\":[";
+  for (const PlaceRecord& p : places) {
+    out += &p == &places.front() ? "\n{\"name\":" : ",\n{\"name\":";
+    AppendJsonString(out, p.name);
+    out += ",\"state\":";
+    AppendJsonString(out, p.state);
+    out += ",\"country\":";
+    AppendJsonString(out, p.country);
+    out += ",\"full_name\":";
+    AppendJsonString(out, PlaceFullName(p));
+    out.append(",\"latitude_deg\":").append(Degrees(p.latitude));
+    out.append(",\"longitude_deg\":").append(Degrees(p.longitude));
+    out += ",\"zone\":";
+    AppendJsonString(out, p.zone);
+    out.append(",\"population\":").append(std::to_string(p.population)).append("}");
+  }
+  out += "\n]}\n";
+}
+
+}  // namespace
+
+int RunPlacesCommand(const Context& context, std::span<const std::string_view> args) {
+  // The name may come in several words (azelo places New York) or as --place.
+  std::string query;
+  OutputFormat format = OutputFormat::Text;
+  std::vector<std::string_view> options;
+  for (const std::string_view arg : args) {
+    if (!options.empty() && (options.back() == "--format" || options.back() == "--place")) {
+      options.push_back(arg);  // the option's value
+    } else if (arg.starts_with("--")) {
+      options.push_back(arg);
+    } else {
+      if (!query.empty()) query += ' ';
+      query += arg;
+    }
+  }
+  OptionReader reader(options);
+  while (const auto name = reader.next()) {
+    if (*name == "--help") {
+      context.out << kUsage;
+      return kExitSuccess;
+    }
+    if (*name == "--format") {
+      const std::string_view f = reader.value();
+      if (f == "text") {
+        format = OutputFormat::Text;
+      } else if (f == "csv") {
+        format = OutputFormat::Csv;
+      } else if (f == "json") {
+        format = OutputFormat::Json;
+      } else {
+        throw BadInput("--format needs text, csv or json, not '" + std::string(f) + "'");
+      }
+    } else if (*name == "--place") {
+      query = std::string(reader.value());
+    } else {
+      reader.unknown();
+    }
+  }
+  if (query.find_first_not_of(" \t,") == std::string::npos) {
+    throw BadInput("azelo places needs a place name, such as azelo places Berlin", true);
+  }
+
+  const std::vector<PlaceRecord> places = LookUpPlaces(query);
+  if (places.empty()) throw BadInput("no place matches '" + query + "'");
+
+  std::string out;
+  if (format == OutputFormat::Text) {
+    AppendText(out, places);
+  } else if (format == OutputFormat::Csv) {
+    AppendCsv(out, places);
+  } else {
+    AppendJson(out, query, places);
+  }
+  context.out << out << std::flush;
+  if (!context.out) {
+    context.err << "azelo: could not write the result\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace azelo::cli

@@ -1,0 +1,50 @@
+#include "settings/place_position.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace azelo {
+
+namespace {
+
+struct DegreesMinutes {
+  std::string degrees, minutes;
+};
+
+DegreesMinutes ToDegreesMinutes(double value) {
+  const long long totalMinutes = std::llround(std::fabs(value) * 60);
+  const long long minutes = totalMinutes % 60;
+  return {std::to_string(totalMinutes / 60), (minutes < 10 ? "0" : "") + std::to_string(minutes)};
+}
+
+// Hours to at most two decimals, without trailing zeros: zones lie on quarter hours.
+std::string HoursText(double hours) {
+  const long long hundredths = std::llround(hours * 100);
+  const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
+  const long long fraction = magnitude % 100;
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text;
+}
+
+}  // namespace
+
+ObserverBoxes ObserverBoxesForPosition(double latitude, double longitude, double zoneHours) {
+  const DegreesMinutes lat = ToDegreesMinutes(latitude);
+  const DegreesMinutes lon = ToDegreesMinutes(longitude);
+  ObserverBoxes boxes;
+  boxes.latitudeDegrees = lat.degrees;
+  boxes.latitudeMinutes = lat.minutes;
+  boxes.latitudeHemisphere = latitude < 0 ? "S" : "N";
+  boxes.longitudeDegrees = lon.degrees;
+  boxes.longitudeMinutes = lon.minutes;
+  boxes.longitudeHemisphere = longitude < 0 ? "W" : "E";
+  boxes.timeZone = HoursText(zoneHours);
+  return boxes;
+}
+
+}  // namespace azelo

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "places_geonames/geonames_place_index.hpp"
+#include "state/app_state.hpp"
+#include "support/scripted_prompter.hpp"
+#include "ui/settings/find_place_dialog.hpp"
+#include "ui/settings/observer_position_dialog.hpp"
+#include "worksheet/run_table.hpp"
+
+namespace azelo {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::Shown;
+
+// One script of answers for every prompter made from it; notes whether the owner
+// of each message was still on screen.
+class Script {
+ public:
+  explicit Script(std::deque<Answer> answers = {}) : answers_(std::move(answers)) {}
+  PrompterFactory factory() {
+    return [this](QWidget* owner) -> std::unique_ptr<Prompter> {
+      return std::make_unique<Forwarding>(*this, owner);
+    };
+  }
+  const Shown& shown() const { return answers_.shown(); }
+  std::vector<bool> ownerVisible;
+
+ private:
+  class Forwarding : public Prompter {
+   public:
+    Forwarding(Script& script, QWidget* owner) : script_(script), owner_(owner) {}
+    Answer ask(const Message& m) override {
+      script_.ownerVisible.push_back(owner_->isVisible());
+      return script_.answers_.ask(m);
+    }
+
+   private:
+    Script& script_;
+    QWidget* owner_;
+  };
+  ScriptedPrompter answers_;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Typed {
+  const char* latitudeDegrees;
+  const char* latitudeMinutes;
+  const char* latitudeLetter;
+  const char* longitudeDegrees;
+  const char* longitudeMinutes;
+  const char* longitudeLetter;
+  const char* zone;
+};
+
+// The observer dialog after the user typed these values and pressed OK.
+void TypeIntoObserverDialog(const Typed& t, Settings& settings, const std::string& path,
+                            Script& script) {
+  ObserverPositionDialog d(nullptr, settings, path, script.factory());
+  d.show();
+  d.setText(105, t.latitudeDegrees);
+  d.setText(106, t.latitudeMinutes);
+  d.setText(109, t.latitudeLetter);
+  d.setText(102, t.longitudeDegrees);
+  d.setText(103, t.longitudeMinutes);
+  d.setText(108, t.longitudeLetter);
+  d.setText(112, t.zone);
+  d.command(1);
+  EXPECT_EQ(d.result(), 1);
+}
+
+// Typing a name and Enter leaves the settings, the messages and the saved file just
+// as the observer dialog leaves them for the same values typed by hand. The
+// positions are GeoNames' (rounded to the minute); the zones' standard offsets are
+// those of Python's zoneinfo (Europe/Oslo +1, Asia/Kathmandu +5:45,
+// America/Sao_Paulo -3).
+TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
+  struct Case {
+    const char* query;
+    Typed typed;
+    double latitude, longitude, zone;
+  };
+  const Case kCases[] = {
+      {"Tromso", {"69", "39", "N", "18", "57", "E", "1"}, 69 + 39 / 60.0, 18 + 57 / 60.0, 1},
+      {"kathmandu",
+       {"27", "42", "N", "85", "19", "E", "5.75"},
+       27 + 42 / 60.0,
+       85 + 19 / 60.0,
+       5.75},
+      {"São Paulo",
+       {"23", "33", "S", "46", "38", "W", "-3"},
+       -(23 + 33 / 60.0),
+       -(46 + 38 / 60.0),
+       -3},
+  };
+  for (const Case& c : kCases) {
+    for (const Answer save : {Answer::Yes, Answer::No}) {
+      SCOPED_TRACE(std::string(c.query) + (save == Answer::Yes ? " saved" : " not saved"));
+      QTemporaryDir dir;
+      const QString foundPath = dir.filePath("found/AZELO.INI");
+      const QString typedPath = dir.filePath("typed/AZELO.INI");
+      ASSERT_TRUE(QDir(dir.path()).mkpath("found") && QDir(dir.path()).mkpath("typed"));
+
+      AppState found;
+      found.settings.SunriseStale = false;
+      Script foundScript({save});
+      FindPlaceDialog dialog(nullptr, found.settings, foundPath.toStdString(),
+                             foundScript.factory(), SharedGeonamesPlaceIndex());
+      dialog.show();
+      dialog.searchBox()->insert(QString::fromUtf8(c.query));  // QTest types ASCII only
+      ASSERT_FALSE(dialog.matches().empty());
+      QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+      AppState typed;
+      typed.settings.SunriseStale = false;
+      Script typedScript({save});
+      TypeIntoObserverDialog(c.typed, typed.settings, typedPath.toStdString(), typedScript);
+
+      EXPECT_TRUE(found.settings == typed.settings);
+      EXPECT_NEAR(found.settings.Latitude, c.latitude, 1e-9);
+      EXPECT_NEAR(found.settings.Longitude, c.longitude, 1e-9);
+      EXPECT_EQ(found.settings.TimeZone, c.zone);
+      EXPECT_TRUE(found.settings.SunriseStale);
+      EXPECT_EQ(foundScript.shown(), typedScript.shown());
+      ASSERT_EQ(foundScript.shown().size(), 1u);
+      EXPECT_EQ(foundScript.shown()[0].text, "Save new observer postion in AZELO.INI");
+      // Asked after the dialog has gone, as the observer dialog asks it.
+      EXPECT_EQ(foundScript.ownerVisible, std::vector<bool>{false});
+      EXPECT_EQ(QFile::exists(foundPath), save == Answer::Yes);
+      EXPECT_EQ(FileBytes(foundPath), FileBytes(typedPath));
+    }
+  }
+}
+
+// Found by name, Tromsø's position shows in the Run's parameter line as it would
+// typed by hand: 69°39' N, 18°57' E, one decimal.
+TEST(FindPlaceDialog, TromsoShowsInTheRun) {
+  AppState state;
+  Script script({Answer::No});
+  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                         SharedGeonamesPlaceIndex());
+  dialog.show();
+  QTest::keyClicks(dialog.searchBox(), "Tromso");
+  QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+  state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
+  ScriptedPrompter window;
+  BuildRunTable(state.settings, state.radianceData(), state.worksheet(), window);
+  std::vector<std::string> fields;
+  for (const WorksheetLine& line : state.lines) {
+    for (const std::string& f : line.fields) fields.push_back(f);
+  }
+  EXPECT_NE(std::find(fields.begin(), fields.end(), " 69.7 N"), fields.end());
+  EXPECT_NE(std::find(fields.begin(), fields.end(), " 18.9 E"), fields.end());
+}
+
+// The list follows the typing; Enter takes the selected row, a double click its
+// row, and with nothing selected the first. "Berlin" lists Berlin, Germany first,
+// New Berlin (Wisconsin, 42°59' N 88°07' W, America/Chicago: -6) after it.
+TEST(FindPlaceDialog, TakesTheSelectedOrTheFirstMatch) {
+  enum class Take { EnterFirst, EnterSelected, DoubleClick };
+  struct Case {
+    const char* name;
+    Take take;
+    double latitude;
+    double zone;
+  };
+  const Case kCases[] = {
+      {"Enter, none selected", Take::EnterFirst, 52 + 31 / 60.0, 1},
+      {"Enter on the second", Take::EnterSelected, 42 + 59 / 60.0, -6},
+      {"double click on the second", Take::DoubleClick, 42 + 59 / 60.0, -6},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    AppState state;
+    Script script({Answer::No});
+    FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                           SharedGeonamesPlaceIndex());
+    dialog.show();
+    QTest::keyClicks(dialog.searchBox(), "Berl");
+    const int whileTyping = dialog.matchList()->topLevelItemCount();
+    QTest::keyClicks(dialog.searchBox(), "in");
+    QTreeWidget& list = *dialog.matchList();
+    ASSERT_GE(list.topLevelItemCount(), 2);
+    EXPECT_GT(whileTyping, list.topLevelItemCount());
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "Berlin");
+    EXPECT_EQ(list.topLevelItem(0)->text(2), "Germany");
+    EXPECT_EQ(list.topLevelItem(1)->text(0), "New Berlin");
+    EXPECT_EQ(list.topLevelItem(1)->text(3), "42°59' N  88°07' W");
+
+    if (c.take == Take::EnterFirst) {
+      QTest::keyClick(dialog.searchBox(), Qt::Key_Enter);
+    } else if (c.take == Take::EnterSelected) {
+      list.setFocus();
+      list.setCurrentItem(list.topLevelItem(1));
+      QTest::keyClick(&list, Qt::Key_Return);
+    } else {
+      const QRect row = list.visualItemRect(list.topLevelItem(1));
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+      QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_NEAR(state.settings.Latitude, c.latitude, 1e-9);
+    EXPECT_EQ(state.settings.TimeZone, c.zone);
+    // One OK: one save question.
+    EXPECT_EQ(script.shown().size(), 1u);
+  }
+}
+
+// Escape, Cancel and Enter with no match leave the settings and the file alone.
+TEST(FindPlaceDialog, EscapeAndNoMatchChangeNothing) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "no match");
+    AppState state;
+    const Settings before = state.settings;
+    Script script;
+    FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                           SharedGeonamesPlaceIndex());
+    dialog.show();
+    QTest::keyClicks(dialog.searchBox(), escape ? "Tromso" : "Xyzzyq");
+    QTest::keyClick(dialog.searchBox(), escape ? Qt::Key_Escape : Qt::Key_Return);
+    EXPECT_EQ(dialog.isVisible(), !escape);
+    EXPECT_EQ(dialog.matchList()->topLevelItemCount(), escape ? 1 : 0);
+    EXPECT_TRUE(state.settings == before);
+    EXPECT_TRUE(script.shown().empty());
+  }
+}
+
+// A refused check keeps the dialog open with the settings as they were, with the
+// observer dialog's messages for the same values: Apia keeps Samoa's time, UTC+13
+// (Python's zoneinfo: Pacific/Apia), beyond the zones the program takes.
+TEST(FindPlaceDialog, RefusedValuesKeepTheDialogOpen) {
+  AppState state;
+  const Settings before = state.settings;
+  Script script;
+  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                         SharedGeonamesPlaceIndex());
+  dialog.show();
+  QTest::keyClicks(dialog.searchBox(), "Apia");
+  QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(state.settings == before);
+
+  AppState typed;
+  Script typedScript;
+  ObserverPositionDialog observer(nullptr, typed.settings, "unused.ini", typedScript.factory());
+  observer.show();
+  for (const auto& [id, text] : {std::pair{105, "13"},
+                                 {106, "50"},
+                                 {109, "S"},
+                                 {102, "171"},
+                                 {103, "46"},
+                                 {108, "W"},
+                                 {112, "13"}}) {
+    observer.setText(id, text);
+  }
+  observer.command(1);
+  EXPECT_TRUE(observer.isVisible());
+  EXPECT_EQ(script.shown(), typedScript.shown());
+  ASSERT_FALSE(script.shown().empty());
+  EXPECT_EQ(script.shown()[0].text, "Time zone should be in range -11 to +12!");
+}
+
+}  // namespace
+}  // namespace azelo
