@@ -493,6 +493,31 @@ TEST(GraphImages, SavesPngSvgOrPdfByTheNameAndTheFilter) {
   EXPECT_EQ(desk.windowPrompter.shown()[1].caption, "* OOPS ! *");
 }
 
+// A quarter-hour Run saved as SVG: the drawn points stand at equal distances along
+// the time axis, across the whole hours as within them.
+TEST(GraphImages, AQuarterHourRunIsDrawnEvenlySpaced) {
+  Desk desk;
+  desk.state.settings.StartHour = 5;
+  desk.state.settings.StopHour = 9;
+  desk.state.settings.Increment = 15;
+  desk.run();
+  GraphWindow* window = desk.graph();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(Painted(*window));
+  const QByteArray svg = window->imageBytes(GraphImageType::Svg);
+  auto* upperLine = static_cast<QLineSeries*>(window->upperChart()->series().front());
+  const std::vector<QLineF> segments = SvgSegments(svg, upperLine->pen().color().name());
+  ASSERT_EQ(segments.size(), 2u * 16u);
+  const double step = segments[0].dx();
+  EXPECT_GT(step, 1.0);
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    EXPECT_NEAR(segments[k].dx(), step, 0.02) << "segment " << k;
+  }
+  const double hour = window->upperChart()->mapToPosition(QPointF(1, 0)).x() -
+                      window->upperChart()->mapToPosition(QPointF(0, 0)).x();
+  EXPECT_NEAR(step, hour / 4, 0.02);
+}
+
 // Print to PDF writes the page Print sends: the chart at 90 % of the area the
 // printer reports as printable (for a PDF the whole sheet), moved by the offsets.
 TEST(GraphPrinting, PrintToPdfFillsThePrintableArea) {
