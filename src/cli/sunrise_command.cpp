@@ -59,8 +59,9 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const Observer observer = DayObserver(place, *zone, date);
-    const HorizonCrossing rise = SunriseSearch(observer, date);
-    const HorizonCrossing set = SunsetSearch(observer, date);
+    const SunriseResults found = SunriseAndSunset(observer, date);
+    const HorizonCrossing& rise = found.sunrise;
+    const HorizonCrossing& set = found.sunset;
     const bool none = rise.NoCrossing || set.NoCrossing;
     const SunriseTexts t = none ? SunriseTexts{} : SunriseDialogTexts(rise, set);
     const std::string iso = IsoDate(date);

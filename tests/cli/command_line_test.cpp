@@ -351,6 +351,14 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
             "1995-06-21\nSun either up all day or not up at all!\n"
             "1995-06-22\nSun either up all day or not up at all!\n");
 
+  // At 67 N the sun is still below the horizon at local 12:00; the sunset is no
+  // longer reported before the sunrise.
+  const Outcome belowAtNoon = run({"sunrise", "--lat", "67.2306", "--lon", "-178.9484", "--zone",
+                                   "-11", "--date", "1951-12-06"});
+  EXPECT_EQ(belowAtNoon.out,
+            "Sunrise at 1209 @ Azimuth: 171 deg.\n"
+            "Sunset  at 1325 @ Azimuth: 189 deg.\n");
+
   const Outcome json =
       run({"sunrise", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--format", "json"});
   EXPECT_THAT(json.out, HasSubstr("{\"date\":\"1995-06-21\",\"message\":\"Sun either up all day "
