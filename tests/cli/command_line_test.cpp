@@ -320,6 +320,16 @@ TEST_F(CommandLineTest, HelpListsEveryCommandAndOption) {
   const Outcome table = run({"table", "--help"});
   EXPECT_EQ(table.code, kExitSuccess);
   EXPECT_THAT(table.out, HasSubstr("--step MINUTES"));
+  // -h is --help for every command, as for the program.
+  EXPECT_EQ(run({"-h"}).out, o.out);
+  for (const char* command : {"table", "sunrise", "suntimes"}) {
+    SCOPED_TRACE(command);
+    const Outcome shortHelp = run({command, "--lat", "10", "-h"});
+    EXPECT_EQ(shortHelp.code, kExitSuccess);
+    EXPECT_EQ(shortHelp.err, "");
+    EXPECT_EQ(shortHelp.out, run({command, "--help"}).out);
+    EXPECT_THAT(shortHelp.out, HasSubstr("usage: azelo "));
+  }
   EXPECT_THAT(table.out, HasSubstr("W/(m^2 sr)"));
   EXPECT_EQ(run({"--version"}).out, "azelo 1.32\n");
 }
