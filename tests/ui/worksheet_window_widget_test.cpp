@@ -466,9 +466,9 @@ TEST_F(WorksheetWindowTest, GraphBeforeAnyRunHasNothingToPlot) {
 namespace azelo {
 namespace {
 
-// Ctrl+C after a Run: the spreadsheet form gives one cell per field, the text form
-// the saved file's lines.
-TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetInBothForms) {
+// Ctrl+C after a Run: the plain text is tab-separated cells (a spreadsheet pastes
+// one cell per field, the header once), the HTML form a table of the same cells.
+TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   WorksheetWindow& w = startWindow();
   w.command(cmd::kRun);
   QGuiApplication::clipboard()->clear();
@@ -478,18 +478,23 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetInBothForms) {
 
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
-  ASSERT_TRUE(data->hasFormat("text/tab-separated-values"));
-  const QStringList rows = QString::fromUtf8(data->data("text/tab-separated-values")).split('\n');
-  ASSERT_EQ(rows.size(), 20);  // 19 lines, each ended
-  EXPECT_EQ(rows[0].split('\t'), (QStringList{"Local", "Global", "Solar", "Solar", "Visible",
-                                              "UV-A", "UV-B", "Observ."}));
-  EXPECT_EQ(rows[3].split('\t'),
+  ASSERT_TRUE(data->hasText());
+  const QStringList rows = data->text().split('\n');
+  ASSERT_EQ(rows.size(), 17);  // the title row and 15 results, each ended
+  EXPECT_EQ(rows[0].split('\t'),
+            (QStringList{"Local time", "Global time", "Solar Azim.", "Solar Elev.",
+                         "Visible Intens.", "UV-A Intens.", "UV-B Intens.", "Observ. Params."}));
+  EXPECT_EQ(rows[1].split('\t'),
             (QStringList{"600", "1300", "69", "11", "100", "10.0", "0.500", "21 Jun"}));
-  EXPECT_EQ(rows[2], "");
+  EXPECT_EQ(rows[16], "");
+  EXPECT_EQ(QString::fromUtf8(data->data("text/tab-separated-values")), data->text());
 
-  const QStringList text = data->text().split('\n');
-  ASSERT_EQ(text.size(), 20);
-  EXPECT_EQ(text[3], "             600   1300     69     11      100    10.0   0.500  21 Jun");
+  ASSERT_TRUE(data->hasHtml());
+  const QString html = data->html();
+  EXPECT_EQ(html.count("<tr>"), 16);
+  EXPECT_TRUE(
+      html.contains("<tr><td>600</td><td>1300</td><td>69</td><td>11</td><td>100</td>"
+                    "<td>10.0</td><td>0.500</td><td>21 Jun</td></tr>"));
   EXPECT_EQ(prompter_.shown(), Shown{});
 }
 
