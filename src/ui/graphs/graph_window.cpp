@@ -1,9 +1,11 @@
 #include "ui/graphs/graph_window.hpp"
 
+#include <QAbstractAxis>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
@@ -138,7 +141,42 @@ QRect BandRect(const ChartBand& band, const QSize& area) {
   return QRect(0, top, area.width(), bottom - top);
 }
 
+// Whether a palette draws light text on a dark ground.
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
+}
+
+// A colour between two others: weight 0 gives from, 1 gives to.
+QColor Mixed(const QColor& from, const QColor& to, double weight) {
+  const auto mix = [weight](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * weight));
+  };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()));
+}
+
+// The colours a chart draws with now; its axes' are read separately.
+ChartLook LookOfChart(const QChart& chart) {
+  ChartLook look;
+  look.background = chart.backgroundBrush();
+  look.title = chart.titleBrush().color();
+  return look;
+}
+
 }  // namespace
+
+ChartLook ChartLookOf(const QPalette& palette) {
+  ChartLook look;
+  const QColor ground = palette.color(QPalette::Window);
+  look.background = ground;
+  look.title = palette.color(QPalette::WindowText);
+  look.labels = look.title;
+  look.axisTitles = look.title;
+  look.axisLine = Mixed(ground, look.title, 0.6);
+  look.grid = Mixed(ground, look.title, 0.25);
+  return look;
+}
 
 // The graph window's client area below its menu: the two charts and the credit
 // strip in their bands. Its first paint draws the charts.
@@ -146,8 +184,12 @@ class GraphChartArea : public QWidget {
  public:
   explicit GraphChartArea(GraphWindow& owner) : QWidget(&owner), owner_(owner) {
     setAutoFillBackground(true);
+    setBackground(Qt::white);
+  }
+
+  void setBackground(const QColor& color) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, color);
     setPalette(p);
   }
 
@@ -211,6 +253,7 @@ GraphWindow::GraphWindow(QWidget* mainWindow, AppState& state, const PrompterFac
   layout->setMenuBar(menuBar_);
   layout->addWidget(chartArea_);
 
+  followPalette();
   frameFit_.place(*this);
 }
 
@@ -244,7 +287,65 @@ void GraphWindow::drawGraphs() {
             base);
   // The lower graph shares the time axis; its title would only crowd the window.
   FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base);
+  if (dark_) applyLook();
   alignPlotAreas();
+}
+
+void GraphWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) followPalette();
+}
+
+void GraphWindow::followPalette() {
+  const bool dark = IsDarkPalette(palette());
+  if (!dark && !dark_) return;  // the light look is the charts' own, left untouched
+  dark_ = dark;
+  applyLook();
+}
+
+ChartLook GraphWindow::lightLook() {
+  // The charts' own light theme, as it drew them: read once, before any change.
+  if (!light_) light_ = LookOfChart(*upperChart());
+  if (!lightAxes_) {
+    const QList<QAbstractAxis*> axes = upperChart()->axes();
+    if (!axes.isEmpty()) {
+      light_->labels = axes.front()->labelsBrush().color();
+      light_->axisTitles = axes.front()->titleBrush().color();
+      light_->axisLine = axes.front()->linePen().color();
+      light_->grid = axes.front()->gridLinePen().color();
+      lightAxes_ = true;
+    }
+  }
+  return *light_;
+}
+
+void GraphWindow::applyLook() {
+  const ChartLook light = lightLook();
+  const ChartLook look = dark_ ? ChartLookOf(palette()) : light;
+  static_cast<GraphChartArea*>(chartArea_)
+      ->setBackground(dark_ ? palette().color(QPalette::Window) : QColor(Qt::white));
+  QPalette credit = credit_->palette();
+  credit.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+  credit_->setPalette(credit);
+  for (QChart* chart : {upperChart(), lowerChart()}) {
+    chart->setBackgroundBrush(look.background);
+    chart->setTitleBrush(look.title);
+    for (QAbstractAxis* axis : chart->axes()) {
+      axis->setLabelsBrush(look.labels);
+      axis->setTitleBrush(look.axisTitles);
+      QPen line = axis->linePen();
+      line.setColor(look.axisLine);
+      axis->setLinePen(line);
+      QPen grid = axis->gridLinePen();
+      grid.setColor(look.grid);
+      axis->setGridLinePen(grid);
+    }
+  }
+  if (title_) title_->setBrush(look.title);
+}
+
+QColor GraphWindow::imageBackground() const {
+  return chartArea_->palette().color(QPalette::Window);
 }
 
 void GraphWindow::alignPlotAreas() {
@@ -361,7 +462,7 @@ QByteArray GraphWindow::imageBytes(GraphImageType type) {
       const double ratio = std::max(2.0, devicePixelRatioF());
       QImage image(area * ratio, QImage::Format_ARGB32_Premultiplied);
       image.setDevicePixelRatio(ratio);
-      image.fill(Qt::white);
+      image.fill(imageBackground());
       {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -380,7 +481,7 @@ QByteArray GraphWindow::imageBytes(GraphImageType type) {
       svg.setDescription(QString::fromStdString(GraphTitle(state_.settings)));
       QPainter painter;
       if (!painter.begin(&svg)) return {};
-      painter.fillRect(QRect(QPoint(0, 0), area), Qt::white);
+      painter.fillRect(QRect(QPoint(0, 0), area), imageBackground());
       paintCharts(painter);
       if (!painter.end()) return {};
       break;
