@@ -54,5 +54,7 @@ inline constexpr int kHelpScaleFactors = 913;
 inline constexpr int kHelpPrintPositioning = 914;
 inline constexpr int kGraphElevationAzimuth = 903;
 inline constexpr int kGraphIntensities = 904;
+// The Sun Path window: the day's track of the sun on a polar chart of the sky.
+inline constexpr int kGraphSunPath = 907;
 
 }  // namespace azelo::cmd

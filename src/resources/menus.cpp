@@ -52,6 +52,7 @@ constexpr std::array kControlDataMenu = {
 constexpr std::array kGraphMenu = {
     Item("&Az and Elev vs time", cmd::kGraphElevationAzimuth),
     Item("&Intensities vs time", cmd::kGraphIntensities),
+    Item("Sun &Path", cmd::kGraphSunPath),
 };
 
 constexpr std::array kHelpMenu = {

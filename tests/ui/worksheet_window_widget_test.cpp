@@ -75,7 +75,7 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
        {"&New", "Save&As", "&Copy", "&Export CSV...", "-", "&Print", "Print to P&DF...", "-",
         "E&xit"}},
       {1, {"&Observer Position Data...", "&Time of Day Data", "&Atmospheric model"}},
-      {6, {"&Az and Elev vs time", "&Intensities vs time"}},
+      {6, {"&Az and Elev vs time", "&Intensities vs time", "Sun &Path"}},
       {7,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
         "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo...", "S&un Times info"}},

@@ -418,13 +418,13 @@ void GraphWindow::paintCharts(QPainter& painter) {
   painter.restore();
 }
 
-bool GraphWindow::printTo(QPrinter& printer) {
-  if (drawPending_) drawGraphs();
+bool PrintAreaOnPage(QPrinter& printer, const QSize& area, const Settings& settings,
+                     const AreaPainter& paint) {
   UsePrintableArea(printer);
   const QRectF pageMm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  const QSize area = chartArea_->size();
   if (area.isEmpty() || pageMm.isEmpty()) return false;
-  const PagePlacement placement = placementOn(printer);
+  const PagePlacement placement =
+      PlaceChartOnPage(area.width(), area.height(), pageMm.width(), pageMm.height(), settings);
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -432,8 +432,80 @@ bool GraphWindow::printTo(QPrinter& printer) {
       PlacementOnDevice(placement, pageMm.size(), QSizeF(printer.width(), printer.height()));
   painter.translate(target.topLeft());
   painter.scale(target.width() / area.width(), target.height() / area.height());
-  paintCharts(painter);
+  paint(painter);
   return painter.end();
+}
+
+QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRatio,
+                          double logicalDpi, const QColor& ground, const QString& title,
+                          const QString& description, const AreaPainter& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  switch (type) {
+    case GraphImageType::Png: {
+      QImage image(area * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(pixelRatio);
+      image.fill(ground);
+      {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
+      }
+      QImageWriter writer(&buffer, "png");
+      if (!writer.write(image)) return {};
+      break;
+    }
+    case GraphImageType::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(area);
+      svg.setViewBox(QRect(QPoint(0, 0), area));
+      svg.setTitle(title);
+      svg.setDescription(description);
+      QPainter painter;
+      if (!painter.begin(&svg)) return {};
+      painter.fillRect(QRect(QPoint(0, 0), area), ground);
+      paint(painter);
+      if (!painter.end()) return {};
+      break;
+    }
+    case GraphImageType::Pdf: {
+      QPdfWriter pdf(&buffer);
+      pdf.setTitle(title);
+      pdf.setCreator(QStringLiteral("Azelo"));
+      pdf.setResolution(300);
+      // One page the size of the area as the screen shows it.
+      const double dpi = std::max(1.0, logicalDpi);
+      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
+                                QStringLiteral("Chart"), QPageSize::ExactMatch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter;
+      if (!painter.begin(&pdf)) return {};
+      painter.scale(pdf.width() / double(area.width()), pdf.height() / double(area.height()));
+      paint(painter);
+      if (!painter.end()) return {};
+      break;
+    }
+  }
+  return bytes;
+}
+
+void SaveImageAs(FileChooser& chooser, Prompter& prompter,
+                 const std::function<bool(const std::string& path, GraphImageType type,
+                                          std::string* error)>& write) {
+  const SaveRequest request{"Save Image",
+                            {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
+  SaveTypedFileAs(chooser, prompter, request, "graph",
+                  [&write](const std::string& path, std::size_t type, std::string* error) {
+                    return write(path, static_cast<GraphImageType>(type), error);
+                  });
+}
+
+bool GraphWindow::printTo(QPrinter& printer) {
+  if (drawPending_) drawGraphs();
+  return PrintAreaOnPage(printer, chartArea_->size(), state_.settings,
+                         [this](QPainter& painter) { paintCharts(painter); });
 }
 
 void GraphWindow::printGraph() {
@@ -453,58 +525,10 @@ void GraphWindow::printGraphToPdf() {
 
 QByteArray GraphWindow::imageBytes(GraphImageType type) {
   if (drawPending_) drawGraphs();
-  const QSize area = chartArea_->size();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  switch (type) {
-    case GraphImageType::Png: {
-      const double ratio = std::max(2.0, devicePixelRatioF());
-      QImage image(area * ratio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(ratio);
-      image.fill(imageBackground());
-      {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintCharts(painter);
-      }
-      QImageWriter writer(&buffer, "png");
-      if (!writer.write(image)) return {};
-      break;
-    }
-    case GraphImageType::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(area);
-      svg.setViewBox(QRect(QPoint(0, 0), area));
-      svg.setTitle(windowTitle());
-      svg.setDescription(QString::fromStdString(GraphTitle(state_.settings)));
-      QPainter painter;
-      if (!painter.begin(&svg)) return {};
-      painter.fillRect(QRect(QPoint(0, 0), area), imageBackground());
-      paintCharts(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-    case GraphImageType::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setTitle(windowTitle());
-      pdf.setCreator(QStringLiteral("Azelo"));
-      pdf.setResolution(300);
-      // One page the size of the chart area as the screen shows it.
-      const double dpi = std::max(1.0, logicalDpiX() * 1.0);
-      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
-                                QStringLiteral("Chart"), QPageSize::ExactMatch));
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      QPainter painter;
-      if (!painter.begin(&pdf)) return {};
-      painter.scale(pdf.width() / double(area.width()), pdf.height() / double(area.height()));
-      paintCharts(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-  }
-  return bytes;
+  return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
+                        imageBackground(), windowTitle(),
+                        QString::fromStdString(GraphTitle(state_.settings)),
+                        [this](QPainter& painter) { paintCharts(painter); });
 }
 
 bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
@@ -517,13 +541,11 @@ bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::
 }
 
 void GraphWindow::saveImage() {
-  const SaveRequest request{"Save Image",
-                            {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
   const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-  SaveTypedFileAs(*chooser, *prompter_, request, "graph",
-                  [this](const std::string& path, std::size_t type, std::string* error) {
-                    return writeImage(path, static_cast<GraphImageType>(type), error);
-                  });
+  SaveImageAs(*chooser, *prompter_,
+              [this](const std::string& path, GraphImageType type, std::string* error) {
+                return writeImage(path, type, error);
+              });
 }
 
 GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,

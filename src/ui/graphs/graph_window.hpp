@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,28 @@ ChartLook ChartLookOf(const QPalette& palette);
 
 // The kinds of image Save Image writes, in the order of the dialog's filters.
 enum class GraphImageType { Png = 0, Svg = 1, Pdf = 2 };
+
+// Draws a picture in the coordinates of its area, pixels from the top left.
+using AreaPainter = std::function<void(QPainter&)>;
+
+// Prints a picture of an area of this size on one page of printer, placed by
+// PlaceChartOnPage with the settings' scale factors and origin offsets, in the
+// area the printer reports as printable. False when printing cannot start.
+bool PrintAreaOnPage(QPrinter& printer, const QSize& area, const Settings& settings,
+                     const AreaPainter& paint);
+
+// A picture of an area of this size as an image file's bytes on a ground of one
+// colour: PNG at pixelRatio, SVG, or a one-page PDF the size of the area at
+// logicalDpi; empty when it cannot be drawn.
+QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRatio,
+                          double logicalDpi, const QColor& ground, const QString& title,
+                          const QString& description, const AreaPainter& paint);
+
+// Save Image: asks for a name and a kind (PNG, SVG or PDF) and writes the image,
+// with Save As's overwrite question and failure report ("graph").
+void SaveImageAs(FileChooser& chooser, Prompter& prompter,
+                 const std::function<bool(const std::string& path, GraphImageType type,
+                                          std::string* error)>& write);
 
 // A window of two line charts against local time, stacked one above the other, with
 // the graph title over the upper one and a credit line at the foot: elevation and
