@@ -25,6 +25,7 @@
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/graphs/sun_path_window.hpp"
 #include "ui/platform/menu_builder.hpp"
 
 namespace azelo {
@@ -103,9 +104,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
     }
   };
   triggerAll(bar.actions());
-  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 202, 271,
-                                          272, 273, 274, 275, 401, 610, 620, 701, 903, 904,
-                                          501, 502, 507, 503, 506, 505, 509, 508, 504, 510}));
+  EXPECT_EQ(dispatched, (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 202, 271, 272,
+                                          273, 274, 275, 401, 610, 620, 701, 903, 904, 907, 501,
+                                          502, 507, 503, 506, 505, 509, 508, 504, 510}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
@@ -496,6 +497,18 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
       html.contains("<tr><td>600</td><td>1300</td><td>69</td><td>11</td><td>100</td>"
                     "<td>10.0</td><td>0.500</td><td>21 Jun</td></tr>"));
   EXPECT_EQ(prompter_.shown(), Shown{});
+}
+
+// Graph -> Sun Path opens its window before any Run, with no message.
+TEST_F(WorksheetWindowTest, SunPathOpensWithoutARun) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kGraphSunPath);
+  const QList<SunPathWindow*> windows = w.findChildren<SunPathWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows.front()->isVisible());
+  EXPECT_EQ(windows.front()->windowTitle(), "AZELO Sun Path");
+  EXPECT_EQ(prompter_.shown(), Shown{});
+  windows.front()->close();
 }
 
 TEST_F(WorksheetWindowTest, ExportCsvWritesTheLastRun) {
