@@ -348,16 +348,47 @@ QColor GraphWindow::imageBackground() const {
   return chartArea_->palette().color(QPalette::Window);
 }
 
+namespace {
+
+// The width of a chart's widest vertical-axis label, as the chart measures its
+// labels' texts.
+int WidestLabel(const QChart& chart) {
+  int widest = 0;
+  for (const QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+    const auto* values = qobject_cast<const QValueAxis*>(axis);
+    if (!values || values->tickCount() < 2) continue;
+    const QFontMetrics metrics(values->labelsFont());
+    const double step = (values->max() - values->min()) / (values->tickCount() - 1);
+    for (int k = 0; k < values->tickCount(); ++k) {
+      const QString text = QString::asprintf("%.0f", values->min() + k * step);
+      widest = std::max(widest, metrics.boundingRect(text).width());
+    }
+  }
+  return widest;
+}
+
+}  // namespace
+
 void GraphWindow::alignPlotAreas() {
   QChart& upper = *upperChart();
   QChart& lower = *lowerChart();
   // Each chart fits its plot area beside its own axis labels, which differ in
-  // width; the one with more room on a side gets that much more margin there.
+  // width; the chart with the narrower labels gets the difference as more margin
+  // on the left before its first layout, so that one layout usually aligns them.
+  const int widthDifference = WidestLabel(lower) - WidestLabel(upper);
+  QChart& narrower = widthDifference > 0 ? upper : lower;
+  QMargins predicted = narrower.margins();
+  predicted.setLeft(predicted.left() + std::abs(widthDifference));
+  narrower.setMargins(predicted);
   for (QChart* chart : {&upper, &lower}) chart->layout()->activate();
+
+  // Where the labels measured otherwise, the one with more room on a side gets
+  // that much more margin there, and both are laid out again.
   const QRectF a = upper.plotArea();
   const QRectF b = lower.plotArea();
   const double left = std::max(a.left(), b.left());
   const double right = std::min(a.right(), b.right());
+  if (std::abs(a.left() - b.left()) < 0.5 && std::abs(a.right() - b.right()) < 0.5) return;
   for (QChart* chart : {&upper, &lower}) {
     const QRectF area = chart->plotArea();
     QMargins margins = chart->margins();
