@@ -1,8 +1,9 @@
 // The floor for the graph probe: the least Qt Charts does for a window of two
 // line charts. A main window is up first, as in the probe, for half a second; then
 // a window with two chart views, each a line of 25 points with default axes, is
-// created and shown, and the time runs until it is painted and no event is left
-// waiting.
+// created and shown, and the time runs until it has been painted and no event is
+// left waiting (the probe's graph window draws at its first paint, so the floor
+// waits for its own).
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -36,7 +37,7 @@ QChartView* LineChart(double amplitude) {
   layout->addWidget(LineChart(180));
   graphs->resize(375, 537);
   graphs->show();
-  probe::DrainEvents();
+  probe::DrainEventsUntilPainted(*graphs);
   return probe::MillisecondsSince(start);
 }
 

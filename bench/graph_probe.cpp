@@ -37,13 +37,25 @@ class CountingPrompter : public azelo::Prompter {
   int& count_;
 };
 
-// The Graph command and everything up to the drawn window; a function of its own
-// so that a profiler can be told to look at it alone (valgrind --tool=callgrind
-// --toggle-collect='*FirstGraph*').
+// The graph window lives in the graph module: it is found by its title.
+QWidget* GraphWindowOf(azelo::WorksheetWindow& window) {
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() && child->windowTitle() == QStringLiteral("AZELO Graphs")) return child;
+  }
+  return nullptr;
+}
+
+// The Graph command and everything up to the drawn window, which draws its charts
+// at its first paint; a function of its own so that a profiler can be told to look
+// at it alone (valgrind --tool=callgrind --toggle-collect='*FirstGraph*').
 [[gnu::noinline]] double FirstGraph(azelo::WorksheetWindow& window) {
   const auto start = probe::Clock::now();
   window.command(azelo::cmd::kGraphElevationAzimuth);
-  probe::DrainEvents();
+  if (QWidget* graph = GraphWindowOf(window)) {
+    probe::DrainEventsUntilPainted(*graph);
+  } else {
+    probe::DrainEvents();
+  }
   return probe::MillisecondsSince(start);
 }
 
@@ -76,12 +88,8 @@ int main(int argc, char** argv) {
 
   const double ms = FirstGraph(window);
 
-  // The graph window lives in the graph module: it is found by its title, and it
-  // is drawn once its upper chart shows the title line of the Run.
-  QWidget* graph = nullptr;
-  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isWindow() && child->windowTitle() == QStringLiteral("AZELO Graphs")) graph = child;
-  }
+  // The window is drawn once its upper chart shows the title line of the Run.
+  QWidget* graph = GraphWindowOf(window);
   bool drawn = false;
   for (QGraphicsView* view :
        graph ? graph->findChildren<QGraphicsView*>() : QList<QGraphicsView*>()) {

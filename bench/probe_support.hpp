@@ -56,6 +56,31 @@ inline void DrainEvents() {
   }
 }
 
+// Handles events until a widget has had its first paint event (on a platform such
+// as xcb the expose comes only after the queue has run empty once), then until no
+// event is left waiting. Gives up after timeoutMs; false when no paint came.
+inline bool DrainEventsUntilPainted(QObject& widget, int timeoutMs = 5000) {
+  struct PaintWatch : QObject {
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted = true;
+      return QObject::eventFilter(watched, event);
+    }
+  } watch;
+  widget.installEventFilter(&watch);
+  QTimer wake;  // so that a wait for more events ends in time without any
+  wake.start(20);
+  QEventLoop loop;
+  const auto start = std::chrono::steady_clock::now();
+  while (!watch.painted &&
+         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(timeoutMs)) {
+    loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  widget.removeEventFilter(&watch);
+  DrainEvents();
+  return watch.painted;
+}
+
 // Called once the first frame is done; a function of its own so that a profiler
 // can stop there (valgrind --tool=callgrind --dump-before='*FirstFrameDone*'
 // writes the cost of the start up to the first frame as its first part).

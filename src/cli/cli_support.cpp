@@ -8,6 +8,8 @@ namespace azelo::cli {
 std::optional<std::string_view> OptionReader::next() {
   if (index_ >= args_.size()) return std::nullopt;
   std::string_view arg = args_[index_++];
+  // -h is the one short option: --help, for every command.
+  if (arg == "-h") arg = "--help";
   if (!arg.starts_with("--") || arg.size() == 2) {
     throw BadInput("unexpected argument '" + std::string(arg) + "'", true);
   }

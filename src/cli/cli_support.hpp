@@ -45,8 +45,8 @@ class OptionReader {
  public:
   explicit OptionReader(std::span<const std::string_view> args) : args_(args) {}
 
-  // The next option's name ("--lat"), or nullopt at the end. An argument that is
-  // not an option is bad input.
+  // The next option's name ("--lat"), or nullopt at the end; -h reads as --help.
+  // An argument that is not an option is bad input.
   std::optional<std::string_view> next();
   // The current option's value; bad input when there is none.
   std::string_view value();

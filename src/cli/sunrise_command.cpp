@@ -71,8 +71,9 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const Observer observer = DayObserver(place, date);
-    HorizonCrossing rise = SunriseSearch(observer, date);
-    HorizonCrossing set = SunsetSearch(observer, date);
+    SunriseResults found = SunriseAndSunset(observer, date);
+    HorizonCrossing& rise = found.sunrise;
+    HorizonCrossing& set = found.sunset;
     // On a clock-change day each crossing is shown in the offset in force at it.
     for (HorizonCrossing* crossing : {&rise, &set}) {
       if (crossing->NoCrossing || place.zone->fixedHours()) continue;

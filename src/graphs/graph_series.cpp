@@ -34,8 +34,9 @@ GraphSeries BuildGraphSeries(const WorksheetLines& lines, int kind) {
     if (series.PointCount == kGraphCapacity) break;
     const int k = series.PointCount++;
     const auto& f = line.fields;
-    // The hhmm value is divided, not converted to hours.
-    series.TimeAxis[k] = TextToInt16(f[kLocalTimeField]).value / 100.0;
+    // The local time is an hhmm clock value: its hours and its minutes in sixtieths.
+    const int clock = TextToInt16(f[kLocalTimeField]).value;
+    series.TimeAxis[k] = clock / 100 + (clock % 100) / 60.0;
     auto& values = series.SeriesValues[k];
     if (kind == cmd::kGraphElevationAzimuth) {
       values[0] = NonNegativeInteger(f[kElevationField]);

@@ -16,8 +16,8 @@ struct GraphSeries {
   std::int16_t PointCount = 0;
   // [k][0]: the upper graph's value of point k, [k][1]: the lower graph's.
   std::array<std::array<double, 2>, kGraphCapacity> SeriesValues{};
-  // The x value of point k: the local clock value (100 x hours + minutes) divided by
-  // 100, so 12:30 gives 12.30.
+  // The x value of point k: the local time in hours, from the clock value
+  // (100 x hours + minutes), so 12:30 gives 12.5.
   std::array<double, kGraphCapacity> TimeAxis{};
 };
 

@@ -60,5 +60,7 @@ inline constexpr int kGraphElevationAzimuth = 903;
 inline constexpr int kGraphIntensities = 904;
 // The clear-sky UV index of the last Run against local time.
 inline constexpr int kGraphUvIndex = 907;
+// The Sun Path window: the day's track of the sun on a polar chart of the sky.
+inline constexpr int kGraphSunPath = 908;
 
 }  // namespace azelo::cmd

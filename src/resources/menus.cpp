@@ -54,6 +54,7 @@ constexpr std::array kGraphMenu = {
     Item("&Az and Elev vs time", cmd::kGraphElevationAzimuth),
     Item("&Intensities vs time", cmd::kGraphIntensities),
     Item("&UV Index vs time", cmd::kGraphUvIndex),
+    Item("Sun &Path", cmd::kGraphSunPath),
 };
 
 constexpr std::array kHelpMenu = {

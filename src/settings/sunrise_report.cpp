@@ -17,8 +17,7 @@ std::string BoxText(double value, int width) { return FixedText(value, width, 0)
 std::optional<SunriseTexts> PrepareSunriseDialog(Settings& settings, SunriseResults& results,
                                                  Prompter& mainWindow) {
   if (settings.SunriseStale) {
-    results.sunrise = SunriseSearch(SunObserver(settings), SunDay(settings));
-    results.sunset = SunsetSearch(SunObserver(settings), SunDay(settings));
+    results = SunriseAndSunset(SunObserver(settings), SunDay(settings));
     settings.SunriseStale = false;
   }
   if (results.sunrise.NoCrossing || results.sunset.NoCrossing) {

@@ -36,10 +36,11 @@ class SunAtPlace {
                                       DayNumber(2000, 1, 1)) -
                   0.5) {}
 
-  double elevationDeg(double localHours) const {
+  double elevationDeg(double localHours) const { return positionAt(localHours).Elevation; }
+
+  SolarPosition positionAt(double localHours) const {
     const J2000Instant at = instant(localHours);
-    return ComputeSolarPosition(at.n, at.u, observer_.longitudeDeg, observer_.latitudeDeg)
-        .Elevation;
+    return ComputeSolarPosition(at.n, at.u, observer_.longitudeDeg, observer_.latitudeDeg);
   }
 
   double declinationDeg(double localHours) const {
@@ -233,14 +234,7 @@ double DayLength(const SolarDay& s, const DawnDusk& sun) {
   return std::clamp(set - rise, 0.0, 24.0);
 }
 
-}  // namespace
-
-double SunElevationAt(const Observer& observer, const CalendarDay& date, double localHours) {
-  return SunAtPlace(observer, date).elevationDeg(localHours);
-}
-
-SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date) {
-  const SunAtPlace day(observer, date);
+SolarDay FindSolarDay(const SunAtPlace& day) {
   SolarDay s{};
   s.noonHours = day.hourAngleTime(0, 12);
   s.startHours = day.hourAngleTime(180, s.noonHours - 12);
@@ -249,6 +243,28 @@ SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date) {
   s.noonDeg = day.elevationDeg(s.noonHours);
   s.endDeg = day.elevationDeg(s.endHours);
   s.noonDeclinationDeg = day.declinationDeg(s.noonHours);
+  return s;
+}
+
+}  // namespace
+
+double SunElevationAt(const Observer& observer, const CalendarDay& date, double localHours) {
+  return SunAtPlace(observer, date).elevationDeg(localHours);
+}
+
+SolarPosition SunPositionAt(const Observer& observer, const CalendarDay& date, double localHours) {
+  return SunAtPlace(observer, date).positionAt(localHours);
+}
+
+DawnDusk ComputeThresholdCrossings(const Observer& observer, const CalendarDay& date,
+                                   double thresholdDeg) {
+  const SunAtPlace day(observer, date);
+  return Crossings(day, FindSolarDay(day), thresholdDeg);
+}
+
+SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date) {
+  const SunAtPlace day(observer, date);
+  const SolarDay s = FindSolarDay(day);
 
   SunTimes times;
   times.solarNoonHours = s.noonHours;

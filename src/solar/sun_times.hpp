@@ -12,6 +12,7 @@
 // midnight (24.5 is 00:30 of the next day) and, east of the zone's meridian, a
 // morning one before it (-0.5 is 23:30 of the day before).
 #include "solar/observer.hpp"
+#include "solar/solar_position.hpp"
 
 namespace azelo {
 
@@ -92,5 +93,15 @@ SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date);
 // Notes:
 //   The instant is the one ToJ2000Days gives for the same universal time.
 double SunElevationAt(const Observer& observer, const CalendarDay& date, double localHours);
+
+// The sun's azimuth and geometric elevation at a local standard time, as
+// SunElevationAt forms the instant.
+SolarPosition SunPositionAt(const Observer& observer, const CalendarDay& date, double localHours);
+
+// The morning and the evening crossing of one elevation of the sun's centre
+// (degrees) on the date's solar day, found as ComputeSunTimes finds its own; a
+// threshold of 0 gives the crossings of the geometric horizon.
+DawnDusk ComputeThresholdCrossings(const Observer& observer, const CalendarDay& date,
+                                   double thresholdDeg);
 
 }  // namespace azelo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "solar/solar_position.hpp"
+#include "solar/sun_times.hpp"
 #include "solar/time_conversions.hpp"
 
 namespace azelo {
@@ -15,7 +16,8 @@ constexpr double kHorizonToleranceDeg = 0.5;
 
 HorizonCrossing SearchCrossing(const Observer& observer, const CalendarDay& day,
                                double startLocalHours, double elevationBeforeStartDeg,
-                               std::vector<double>* probeMinuteTotals) {
+                               std::vector<double>* probeMinuteTotals,
+                               double* startElevationDeg = nullptr) {
   const double zone = observer.zoneHours;
 
   // Universal time of the next walk position; the first probe lands on the start.
@@ -57,6 +59,7 @@ HorizonCrossing SearchCrossing(const Observer& observer, const CalendarDay& day,
         ComputeSolarPosition(instant.n, instant.u, observer.longitudeDeg, observer.latitudeDeg);
     elevation = position.Elevation;
     azimuth = position.Azimuth;
+    if (startElevationDeg != nullptr && count == 1) *startElevationDeg = elevation;
     if (elevation > maxElevation) maxElevation = elevation;
     if (elevation < minElevation) minElevation = elevation;
 
@@ -73,7 +76,37 @@ HorizonCrossing SearchCrossing(const Observer& observer, const CalendarDay& day,
   }
 }
 
+// A sun-times crossing of the geometric horizon in the walk's form: the clock value
+// of the nearest whole minute and the azimuth then.
+HorizonCrossing FromSunEvent(const Observer& observer, const CalendarDay& day, const SunEvent& e) {
+  if (!e.occurs()) return HorizonCrossing{0, 0, true};
+  const double minutes = std::round(60 * e.localHours);
+  return HorizonCrossing{ClockFromMinutes(minutes),
+                         SunPositionAt(observer, day, minutes / 60).Azimuth, false};
+}
+
 }  // namespace
+
+SunriseResults SunriseAndSunset(const Observer& observer, const CalendarDay& day) {
+  double riseStartDeg = -90;
+  double setStartDeg = 90;
+  SunriseResults results;
+  results.sunrise = SearchCrossing(observer, day, 0, -90, nullptr, &riseStartDeg);
+  results.sunset = SearchCrossing(observer, day, 12, 90, nullptr, &setStartDeg);
+  // Each walk takes the sun to be below the horizon before its sunrise walk starts
+  // and above it before its sunset walk starts; where that fails, its first probe
+  // counts as a crossing.
+  const bool upAtMidnight = Sign(riseStartDeg) > 0;
+  const bool downAtNoon = Sign(setStartDeg) < 0;
+  const bool setBeforeRise = !results.sunrise.NoCrossing && !results.sunset.NoCrossing &&
+                             results.sunset.CrossingClock < results.sunrise.CrossingClock;
+  if (upAtMidnight || downAtNoon || setBeforeRise) {
+    const DawnDusk horizon = ComputeThresholdCrossings(observer, day, kGeometricHorizonDeg);
+    results.sunrise = FromSunEvent(observer, day, horizon.dawn);
+    results.sunset = FromSunEvent(observer, day, horizon.dusk);
+  }
+  return results;
+}
 
 HorizonCrossing SunriseSearch(const Observer& observer, const CalendarDay& day,
                               std::vector<double>* probeMinuteTotals) {

@@ -37,6 +37,27 @@ HorizonCrossing SunriseSearch(const Observer& observer, const CalendarDay& day,
 HorizonCrossing SunsetSearch(const Observer& observer, const CalendarDay& day,
                              std::vector<double>* probeMinuteTotals = nullptr);
 
+// The geometric horizon: the sun's centre at elevation 0, without refraction.
+inline constexpr double kGeometricHorizonDeg = 0;
+
+// Sunrise and sunset as the Sunrise command reports them.
+//
+// Given:
+//   observer  longitude, latitude and zone
+//   day       calendar date
+// Returned:
+//   the results of SunriseSearch and SunsetSearch, except on a day where the
+//   walks' own assumption fails: the sun above the horizon at the sunrise walk's
+//   first probe (local 0:00), below it at the sunset walk's (local 12:00), or a
+//   sunset found before the sunrise. The walks then count a probe that is no
+//   crossing as one; on such a day both results are the crossings of the
+//   geometric horizon that ComputeThresholdCrossings finds on the date's solar
+//   day, as the clock value of the nearest whole minute and the azimuth then, and
+//   NoCrossing where the sun does not cross there.
+// Notes:
+//   Such days occur only at high latitudes, where the sun stays near the horizon.
+SunriseResults SunriseAndSunset(const Observer& observer, const CalendarDay& day);
+
 // Local clock value of a probe time.
 //
 // Given:

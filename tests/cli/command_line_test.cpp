@@ -325,6 +325,16 @@ TEST_F(CommandLineTest, HelpListsEveryCommandAndOption) {
   const Outcome table = run({"table", "--help"});
   EXPECT_EQ(table.code, kExitSuccess);
   EXPECT_THAT(table.out, HasSubstr("--step MINUTES"));
+  // -h is --help for every command, as for the program.
+  EXPECT_EQ(run({"-h"}).out, o.out);
+  for (const char* command : {"table", "sunrise", "suntimes"}) {
+    SCOPED_TRACE(command);
+    const Outcome shortHelp = run({command, "--lat", "10", "-h"});
+    EXPECT_EQ(shortHelp.code, kExitSuccess);
+    EXPECT_EQ(shortHelp.err, "");
+    EXPECT_EQ(shortHelp.out, run({command, "--help"}).out);
+    EXPECT_THAT(shortHelp.out, HasSubstr("usage: azelo "));
+  }
   EXPECT_THAT(table.out, HasSubstr("W/(m^2 sr)"));
   EXPECT_EQ(run({"--version"}).out, "azelo 1.32\n");
 }
@@ -355,6 +365,14 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
   EXPECT_EQ(midnightSun.out,
             "1995-06-21\nSun either up all day or not up at all!\n"
             "1995-06-22\nSun either up all day or not up at all!\n");
+
+  // At 67 N the sun is still below the horizon at local 12:00; the sunset is no
+  // longer reported before the sunrise.
+  const Outcome belowAtNoon = run({"sunrise", "--lat", "67.2306", "--lon", "-178.9484", "--zone",
+                                   "-11", "--date", "1951-12-06"});
+  EXPECT_EQ(belowAtNoon.out,
+            "Sunrise at 1209 @ Azimuth: 171 deg.\n"
+            "Sunset  at 1325 @ Azimuth: 189 deg.\n");
 
   const Outcome json =
       run({"sunrise", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--format", "json"});

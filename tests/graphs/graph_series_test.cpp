@@ -39,7 +39,7 @@ TEST(GraphSeries, EachFieldIsReadAndAdjustedForItsGraph) {
   const Case kCases[] = {
       {"ordinary row",
        {"    630", "     95", "     45", "    321", "   12.5"},
-       6.3,
+       6.5,
        45,
        95,
        321,
@@ -60,14 +60,14 @@ TEST(GraphSeries, EachFieldIsReadAndAdjustedForItsGraph) {
        0.4},
       {"azimuth 180 is south, west side",
        {"   1230", "    180", "     80", "    390", "   40.0"},
-       12.3,
+       12.5,
        80,
        -180,
        390,
        40},
       {"azimuth just east of south",
        {"   1159", "    179", "     80", "    390", "   40.0"},
-       11.59,
+       11 + 59 / 60.0,
        80,
        179,
        390,
@@ -127,6 +127,24 @@ TEST(GraphSeries, HeaderAndBlankLinesOfARunAreSkipped) {
     EXPECT_DOUBLE_EQ(series.TimeAxis[k], k);
     EXPECT_DOUBLE_EQ(series.SeriesValues[k][0], std::max(0, std::stoi(line.fields[3])));
     ++k;
+  }
+}
+
+// A quarter-hour Run: the points stand a quarter of an hour apart, across the hours
+// too (05:45, 06:00, 06:15 at 5.75, 6, 6.25 h).
+TEST(GraphSeries, PointsOfAQuarterHourRunAreEvenlySpaced) {
+  AppState state;
+  state.settings.StartHour = 5;
+  state.settings.StopHour = 9;
+  state.settings.Increment = 15;
+  testing::ScriptedPrompter prompter;
+  ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), prompter);
+  ASSERT_TRUE(state.RunComplete);
+
+  const GraphSeries series = BuildGraphSeries(state.lines, cmd::kGraphElevationAzimuth);
+  ASSERT_EQ(series.PointCount, 17);
+  for (int k = 0; k < series.PointCount; ++k) {
+    EXPECT_NEAR(series.TimeAxis[k], 5 + k * 0.25, 1e-12) << "point " << k;
   }
 }
 

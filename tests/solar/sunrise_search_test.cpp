@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace azelo {
@@ -77,6 +78,103 @@ TEST(SunriseSearch, MidnightSunAndPolarNightHaveNoCrossing) {
     ASSERT_EQ(setProbes.size(), 50u);
     EXPECT_EQ(riseProbes.front(), -60);
     EXPECT_EQ(setProbes.front(), 660);
+  }
+}
+
+// Days on which a walk starts on the wrong side of the horizon. The reference
+// crossings are Debian's python3-ephem 4.1.4 (Observer with pressure 0 and horizon
+// 0, next_rising / next_setting with use_center=True), in local standard time.
+TEST(SunriseAndSunset, HighLatitudeDaysReportTheGeometricHorizonCrossings) {
+  struct Case {
+    const char* label;
+    Observer observer;
+    CalendarDay day;
+    bool riseFound;
+    double riseClock, riseAzimuthDeg;  // ours
+    double riseEphemMinutes;           // ephem, minutes after 0:00
+    double setClock, setAzimuthDeg;
+    double setEphemMinutes;
+  };
+  const Case kCases[] = {
+      // The sun is below the horizon at local 12:00 and up from 12:09 to 13:24: the
+      // sunset walk took its first probe for the sunset ("1200", before "1216").
+      // ephem: rise 12:09:13 at 171.33 deg, set 13:23:58 at 188.58 deg.
+      {"below at noon",
+       {-178.9484, 67.2306, -11},
+       {12, 6, 1951},
+       true,
+       1209,
+       171.3,
+       12 * 60 + 9.2,
+       1325,
+       188.8,
+       13 * 60 + 24.0},
+      // The sun is up at local 0:00 and does not set before 23:43: no sunrise on
+      // this day (the sunrise walk gave "0"). ephem: the sun's lowest point, at
+      // 00:12, is 0.18 deg up, and it sets at 23:43:16 at 353.27 deg.
+      {"up at midnight",
+       {13.491, 74.3946, 1},
+       {8, 10, 1904},
+       false,
+       0,
+       0,
+       0,
+       2343,
+       353.2,
+       23 * 60 + 43.3},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.label);
+    const SunriseResults r = SunriseAndSunset(c.observer, c.day);
+    EXPECT_EQ(r.sunrise.NoCrossing, !c.riseFound);
+    EXPECT_EQ(r.sunrise.CrossingClock, c.riseClock);
+    EXPECT_NEAR(r.sunrise.Azimuth, c.riseAzimuthDeg, 0.1);
+    ASSERT_FALSE(r.sunset.NoCrossing);
+    EXPECT_EQ(r.sunset.CrossingClock, c.setClock);
+    EXPECT_NEAR(r.sunset.Azimuth, c.setAzimuthDeg, 0.1);
+    const auto minutes = [](double clock) {
+      return 60 * std::floor(clock / 100) + (clock - 100 * std::floor(clock / 100));
+    };
+    // Within 1.5 minutes of ephem, as the sun meets the horizon at a grazing angle.
+    EXPECT_NEAR(minutes(r.sunset.CrossingClock), c.setEphemMinutes, 1.5);
+    if (c.riseFound) {
+      EXPECT_NEAR(minutes(r.sunrise.CrossingClock), c.riseEphemMinutes, 1.5);
+      EXPECT_LT(r.sunrise.CrossingClock, r.sunset.CrossingClock);
+    }
+  }
+}
+
+// Where both walks start on the side they assume, their answers stand exactly: a
+// sample of places from 60 S to 60 N, zones by their meridians, over a year.
+TEST(SunriseAndSunset, OrdinaryDaysKeepTheWalksAnswers) {
+  for (int latitude = -60; latitude <= 60; latitude += 15) {
+    for (int longitude = -165; longitude <= 180; longitude += 55) {
+      const Observer observer{longitude + 0.37, latitude + 0.21, std::round(longitude / 15.0)};
+      for (int month = 1; month <= 12; ++month) {
+        for (const CalendarDay day : {CalendarDay{month, 1}, CalendarDay{month, 17, 2026}}) {
+          SCOPED_TRACE(testing::Message() << latitude << " " << longitude << " " << month);
+          const SunriseResults r = SunriseAndSunset(observer, day);
+          const HorizonCrossing rise = SunriseSearch(observer, day);
+          const HorizonCrossing set = SunsetSearch(observer, day);
+          EXPECT_EQ(r.sunrise.CrossingClock, rise.CrossingClock);
+          EXPECT_EQ(r.sunrise.Azimuth, rise.Azimuth);
+          EXPECT_EQ(r.sunrise.NoCrossing, rise.NoCrossing);
+          EXPECT_EQ(r.sunset.CrossingClock, set.CrossingClock);
+          EXPECT_EQ(r.sunset.Azimuth, set.Azimuth);
+          EXPECT_EQ(r.sunset.NoCrossing, set.NoCrossing);
+        }
+      }
+    }
+  }
+}
+
+// Polar day and night: the walks find nothing, and neither does the fallback.
+TEST(SunriseAndSunset, MidnightSunAndPolarNightStayWithoutCrossing) {
+  const Observer tromso{18.96, 69.65, 1};
+  for (const int month : {6, 12}) {
+    const SunriseResults r = SunriseAndSunset(tromso, CalendarDay{month, 21});
+    EXPECT_TRUE(r.sunrise.NoCrossing) << month;
+    EXPECT_TRUE(r.sunset.NoCrossing) << month;
   }
 }
 

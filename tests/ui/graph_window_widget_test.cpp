@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QApplication>
 #include <QChart>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPageSize>
@@ -18,6 +20,7 @@
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -491,6 +494,109 @@ TEST(GraphImages, SavesPngSvgOrPdfByTheNameAndTheFilter) {
       "Could not save the graph to " + (folder / "missing/chart.png") + ":\n";
   EXPECT_EQ(desk.windowPrompter.shown()[1].text.substr(0, prefix.size()), prefix);
   EXPECT_EQ(desk.windowPrompter.shown()[1].caption, "* OOPS ! *");
+}
+
+// A quarter-hour Run saved as SVG: the drawn points stand at equal distances along
+// the time axis, across the whole hours as within them.
+TEST(GraphImages, AQuarterHourRunIsDrawnEvenlySpaced) {
+  Desk desk;
+  desk.state.settings.StartHour = 5;
+  desk.state.settings.StopHour = 9;
+  desk.state.settings.Increment = 15;
+  desk.run();
+  GraphWindow* window = desk.graph();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(Painted(*window));
+  const QByteArray svg = window->imageBytes(GraphImageType::Svg);
+  auto* upperLine = static_cast<QLineSeries*>(window->upperChart()->series().front());
+  const std::vector<QLineF> segments = SvgSegments(svg, upperLine->pen().color().name());
+  ASSERT_EQ(segments.size(), 2u * 16u);
+  const double step = segments[0].dx();
+  EXPECT_GT(step, 1.0);
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    EXPECT_NEAR(segments[k].dx(), step, 0.02) << "segment " << k;
+  }
+  const double hour = window->upperChart()->mapToPosition(QPointF(1, 0)).x() -
+                      window->upperChart()->mapToPosition(QPointF(0, 0)).x();
+  EXPECT_NEAR(step, hour / 4, 0.02);
+}
+
+// How far apart two colours are in lightness, 0..255.
+int Contrast(const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); }
+
+// Pixels of a region of an image that stand out from the given ground.
+int PixelsStandingOut(const QImage& image, const QRect& region, const QColor& ground) {
+  int count = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    for (int x = region.left(); x <= region.right(); ++x) {
+      if (Contrast(image.pixelColor(x, y), ground) > 100) ++count;
+    }
+  }
+  return count;
+}
+
+// The graph window in the light palette and in a dark one: every text, the axes
+// and the grid stand out from the ground, in the window and in its saved image;
+// the light look stays the charts' own, on white. With AZELO_GRAPH_PNG_DIR set,
+// the images are left there to be looked at.
+TEST(GraphWindow, TextsAxesAndGridAreLegibleInLightAndDarkPalettes) {
+  const QPalette original = QApplication::palette();
+  QPalette dark = original;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    dark.setColor(group, QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    dark.setColor(group, QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(group, QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(group, QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(group, QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  }
+  struct Case {
+    const char* name;
+    QPalette palette;
+    bool dark;
+  };
+  for (const Case& c : {Case{"light", original, false}, Case{"dark", dark, true}}) {
+    SCOPED_TRACE(c.name);
+    QApplication::setPalette(c.palette);
+    Desk desk;
+    desk.run();
+    GraphWindow* window = desk.graph();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Painted(*window));
+    const QChart& upper = *window->upperChart();
+    const QColor ground = window->chartArea()->palette().color(QPalette::Window);
+    if (c.dark) {
+      EXPECT_LT(ground.lightness(), 100);
+    } else {
+      EXPECT_EQ(ground, QColor(Qt::white));
+    }
+    for (const QChart* chart : {&upper, static_cast<const QChart*>(window->lowerChart())}) {
+      if (c.dark) {
+        EXPECT_EQ(chart->backgroundBrush().color(), ground);
+      }
+      for (const QAbstractAxis* axis : chart->axes()) {
+        EXPECT_GT(Contrast(axis->labelsBrush().color(), ground), 100);
+        EXPECT_GT(Contrast(axis->titleBrush().color(), ground), 100);
+        EXPECT_GT(Contrast(axis->linePen().color(), ground), 30);
+        EXPECT_GT(Contrast(axis->gridLinePen().color(), ground), 10);
+      }
+    }
+
+    const QImage png = QImage::fromData(window->imageBytes(GraphImageType::Png), "png");
+    ASSERT_FALSE(png.isNull());
+    const double ratio = png.width() / double(window->chartArea()->width());
+    const QRect credit = window->chartArea()->findChild<QLabel*>()->geometry();
+    const QRect creditPx(QPoint(int(credit.left() * ratio), int(credit.top() * ratio)),
+                         QPoint(int(credit.right() * ratio), int(credit.bottom() * ratio)));
+    EXPECT_EQ(png.pixelColor(1, 1), ground);
+    // The footer's letters, the title line's and the axis labels' stand out.
+    EXPECT_GT(PixelsStandingOut(png, creditPx, ground), 20);
+    EXPECT_GT(PixelsStandingOut(png, QRect(0, 0, png.width(), int(30 * ratio)), ground), 20);
+    if (const char* dir = std::getenv("AZELO_GRAPH_PNG_DIR")) {
+      png.save(QString::fromUtf8(dir) + "/graph-" + c.name + ".png");
+    }
+  }
+  QApplication::setPalette(original);
 }
 
 // Print to PDF writes the page Print sends: the chart at 90 % of the area the

@@ -25,6 +25,7 @@
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/graphs/sun_path_window.hpp"
 #include "ui/platform/menu_builder.hpp"
 
 namespace azelo {
@@ -77,7 +78,7 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
         "E&xit"}},
       {1,
        {"&Observer Position Data...", "Find &Place...", "&Time of Day Data", "&Atmospheric model"}},
-      {7, {"&Az and Elev vs time", "&Intensities vs time", "&UV Index vs time"}},
+      {7, {"&Az and Elev vs time", "&Intensities vs time", "&UV Index vs time", "Sun &Path"}},
       {8,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
         "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo...", "S&un Times info",
@@ -108,8 +109,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   triggerAll(bar.actions());
   EXPECT_EQ(dispatched,
             (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 271, 272,
-                              273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 501,
-                              502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
+                              273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 908,
+                              501, 502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
@@ -470,9 +471,9 @@ TEST_F(WorksheetWindowTest, GraphBeforeAnyRunHasNothingToPlot) {
 namespace azelo {
 namespace {
 
-// Ctrl+C after a Run: the spreadsheet form gives one cell per field, the text form
-// the saved file's lines.
-TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetInBothForms) {
+// Ctrl+C after a Run: the plain text is tab-separated cells (a spreadsheet pastes
+// one cell per field, the header once), the HTML form a table of the same cells.
+TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   WorksheetWindow& w = startWindow();
   w.command(cmd::kRun);
   QGuiApplication::clipboard()->clear();
@@ -482,19 +483,36 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetInBothForms) {
 
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
-  ASSERT_TRUE(data->hasFormat("text/tab-separated-values"));
-  const QStringList rows = QString::fromUtf8(data->data("text/tab-separated-values")).split('\n');
-  ASSERT_EQ(rows.size(), 20);  // 19 lines, each ended
-  EXPECT_EQ(rows[0].split('\t'), (QStringList{"Local", "Global", "Solar", "Solar", "Visible",
-                                              "UV-A", "UV-B", "Observ."}));
-  EXPECT_EQ(rows[3].split('\t'),
+  ASSERT_TRUE(data->hasText());
+  const QStringList rows = data->text().split('\n');
+  ASSERT_EQ(rows.size(), 17);  // the title row and 15 results, each ended
+  EXPECT_EQ(rows[0].split('\t'),
+            (QStringList{"Local time", "Global time", "Solar Azim.", "Solar Elev.",
+                         "Visible Intens.", "UV-A Intens.", "UV-B Intens.", "Observ. Params."}));
+  EXPECT_EQ(rows[1].split('\t'),
             (QStringList{"600", "1300", "69", "11", "100", "10.0", "0.500", "21 Jun"}));
-  EXPECT_EQ(rows[2], "");
+  EXPECT_EQ(rows[16], "");
+  EXPECT_EQ(QString::fromUtf8(data->data("text/tab-separated-values")), data->text());
 
-  const QStringList text = data->text().split('\n');
-  ASSERT_EQ(text.size(), 20);
-  EXPECT_EQ(text[3], "             600   1300     69     11      100    10.0   0.500  21 Jun");
+  ASSERT_TRUE(data->hasHtml());
+  const QString html = data->html();
+  EXPECT_EQ(html.count("<tr>"), 16);
+  EXPECT_TRUE(
+      html.contains("<tr><td>600</td><td>1300</td><td>69</td><td>11</td><td>100</td>"
+                    "<td>10.0</td><td>0.500</td><td>21 Jun</td></tr>"));
   EXPECT_EQ(prompter_.shown(), Shown{});
+}
+
+// Graph -> Sun Path opens its window before any Run, with no message.
+TEST_F(WorksheetWindowTest, SunPathOpensWithoutARun) {
+  WorksheetWindow& w = startWindow();
+  w.command(cmd::kGraphSunPath);
+  const QList<SunPathWindow*> windows = w.findChildren<SunPathWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows.front()->isVisible());
+  EXPECT_EQ(windows.front()->windowTitle(), "AZELO Sun Path");
+  EXPECT_EQ(prompter_.shown(), Shown{});
+  windows.front()->close();
 }
 
 TEST_F(WorksheetWindowTest, ExportCsvWritesTheLastRun) {

@@ -10,27 +10,44 @@
 
 #include "ui/graphs/graph_module.hpp"
 #include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/sun_path_window.hpp"
 
 namespace azelo {
 
 namespace {
 
-// The module's entry point, once loaded; nullptr when it could not be loaded.
-GraphCommandEntry LoadGraphModule() {
-  static const GraphCommandEntry entry = [] {
+// The module's entry points, once loaded; nullptr when it could not be loaded.
+struct GraphModule {
+  GraphCommandEntry graph = nullptr;
+  SunPathCommandEntry sunPath = nullptr;
+};
+
+const GraphModule& LoadGraphModule() {
+  static const GraphModule module = [] {
     // The build tree and the installed tree both keep the module at this place
     // relative to the program's folder.
     const QString path = QDir(QCoreApplication::applicationDirPath())
                              .absoluteFilePath(QStringLiteral(AZELO_GRAPH_MODULE_PATH));
     QLibrary library(QDir::cleanPath(path));
-    auto found = reinterpret_cast<GraphCommandEntry>(library.resolve(kGraphCommandEntryName));
-    if (!found) {
+    GraphModule found;
+    found.graph = reinterpret_cast<GraphCommandEntry>(library.resolve(kGraphCommandEntryName));
+    found.sunPath =
+        reinterpret_cast<SunPathCommandEntry>(library.resolve(kSunPathCommandEntryName));
+    if (!found.graph || !found.sunPath) {
       std::fprintf(stderr, "azelo: cannot load the graphs: %s\n",
                    library.errorString().toLocal8Bit().constData());
     }
     return found;  // the library stays loaded for the rest of the run
   }();
-  return entry;
+  return module;
+}
+
+void ReportModuleFailure(Prompter& mainWindowPrompter) {
+  mainWindowPrompter.ask(
+      {"Oop's: Can not open Graphics Server software! Verify that GSW.EXE and "
+       "GSWDLL.DLL are in a directory named din your AUTOEXEC.BAT's PATH=... "
+       "statement",
+       "GSW Open failure!", Buttons::Ok, Icon::None});
 }
 
 // After the first frame: time enough for the frame to reach the screen, and far
@@ -62,14 +79,20 @@ void PreloadGraphModuleAfterFirstPaint(QWidget& window) {
 
 GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
                              const PrompterFactory& prompters, const FileChooserFactory& choosers) {
-  if (const GraphCommandEntry entry = LoadGraphModule()) {
+  if (const GraphCommandEntry entry = LoadGraphModule().graph) {
     return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
   }
-  mainWindowPrompter.ask(
-      {"Oop's: Can not open Graphics Server software! Verify that GSW.EXE and "
-       "GSWDLL.DLL are in a directory named din your AUTOEXEC.BAT's PATH=... "
-       "statement",
-       "GSW Open failure!", Buttons::Ok, Icon::None});
+  ReportModuleFailure(mainWindowPrompter);
+  return nullptr;
+}
+
+SunPathWindow* RunSunPathCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
+                                 const PrompterFactory& prompters,
+                                 const FileChooserFactory& choosers) {
+  if (const SunPathCommandEntry entry = LoadGraphModule().sunPath) {
+    return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
+  }
+  ReportModuleFailure(mainWindowPrompter);
   return nullptr;
 }
 

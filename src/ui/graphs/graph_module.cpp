@@ -2,6 +2,7 @@
 #include "ui/graphs/graph_module.hpp"
 
 #include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/sun_path_window.hpp"
 
 extern "C" [[gnu::visibility("default")]] azelo::GraphWindow* azelo_graph_command(
     QWidget* mainWindow, azelo::AppState& state, azelo::Prompter& mainWindowPrompter,
@@ -9,5 +10,12 @@ extern "C" [[gnu::visibility("default")]] azelo::GraphWindow* azelo_graph_comman
   return azelo::RunGraphCommand(mainWindow, state, mainWindowPrompter, prompters, choosers);
 }
 
-// The loader looks the entry up by this name and calls it through this type.
+extern "C" [[gnu::visibility("default")]] azelo::SunPathWindow* azelo_sun_path_command(
+    QWidget* mainWindow, azelo::AppState& state, azelo::Prompter& mainWindowPrompter,
+    const azelo::PrompterFactory& prompters, const azelo::FileChooserFactory& choosers) {
+  return azelo::RunSunPathCommand(mainWindow, state, mainWindowPrompter, prompters, choosers);
+}
+
+// The loader looks the entries up by these names and calls them through these types.
 static_assert(std::is_same_v<decltype(&azelo_graph_command), azelo::GraphCommandEntry>);
+static_assert(std::is_same_v<decltype(&azelo_sun_path_command), azelo::SunPathCommandEntry>);

@@ -1,9 +1,11 @@
 #include "ui/graphs/graph_window.hpp"
 
+#include <QAbstractAxis>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
@@ -139,7 +142,42 @@ QRect BandRect(const ChartBand& band, const QSize& area) {
   return QRect(0, top, area.width(), bottom - top);
 }
 
+// Whether a palette draws light text on a dark ground.
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
+}
+
+// A colour between two others: weight 0 gives from, 1 gives to.
+QColor Mixed(const QColor& from, const QColor& to, double weight) {
+  const auto mix = [weight](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * weight));
+  };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()));
+}
+
+// The colours a chart draws with now; its axes' are read separately.
+ChartLook LookOfChart(const QChart& chart) {
+  ChartLook look;
+  look.background = chart.backgroundBrush();
+  look.title = chart.titleBrush().color();
+  return look;
+}
+
 }  // namespace
+
+ChartLook ChartLookOf(const QPalette& palette) {
+  ChartLook look;
+  const QColor ground = palette.color(QPalette::Window);
+  look.background = ground;
+  look.title = palette.color(QPalette::WindowText);
+  look.labels = look.title;
+  look.axisTitles = look.title;
+  look.axisLine = Mixed(ground, look.title, 0.6);
+  look.grid = Mixed(ground, look.title, 0.25);
+  return look;
+}
 
 // The graph window's client area below its menu: the two charts and the credit
 // strip in their bands. Its first paint draws the charts.
@@ -147,8 +185,12 @@ class GraphChartArea : public QWidget {
  public:
   explicit GraphChartArea(GraphWindow& owner) : QWidget(&owner), owner_(owner) {
     setAutoFillBackground(true);
+    setBackground(Qt::white);
+  }
+
+  void setBackground(const QColor& color) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, color);
     setPalette(p);
   }
 
@@ -212,6 +254,7 @@ GraphWindow::GraphWindow(QWidget* mainWindow, AppState& state, const PrompterFac
   layout->setMenuBar(menuBar_);
   layout->addWidget(chartArea_);
 
+  followPalette();
   frameFit_.place(*this);
 }
 
@@ -245,19 +288,108 @@ void GraphWindow::drawGraphs() {
             base);
   // The lower graph shares the time axis; its title would only crowd the window.
   FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base);
+  if (dark_) applyLook();
   alignPlotAreas();
 }
+
+void GraphWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) followPalette();
+}
+
+void GraphWindow::followPalette() {
+  const bool dark = IsDarkPalette(palette());
+  if (!dark && !dark_) return;  // the light look is the charts' own, left untouched
+  dark_ = dark;
+  applyLook();
+}
+
+ChartLook GraphWindow::lightLook() {
+  // The charts' own light theme, as it drew them: read once, before any change.
+  if (!light_) light_ = LookOfChart(*upperChart());
+  if (!lightAxes_) {
+    const QList<QAbstractAxis*> axes = upperChart()->axes();
+    if (!axes.isEmpty()) {
+      light_->labels = axes.front()->labelsBrush().color();
+      light_->axisTitles = axes.front()->titleBrush().color();
+      light_->axisLine = axes.front()->linePen().color();
+      light_->grid = axes.front()->gridLinePen().color();
+      lightAxes_ = true;
+    }
+  }
+  return *light_;
+}
+
+void GraphWindow::applyLook() {
+  const ChartLook light = lightLook();
+  const ChartLook look = dark_ ? ChartLookOf(palette()) : light;
+  static_cast<GraphChartArea*>(chartArea_)
+      ->setBackground(dark_ ? palette().color(QPalette::Window) : QColor(Qt::white));
+  QPalette credit = credit_->palette();
+  credit.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+  credit_->setPalette(credit);
+  for (QChart* chart : {upperChart(), lowerChart()}) {
+    chart->setBackgroundBrush(look.background);
+    chart->setTitleBrush(look.title);
+    for (QAbstractAxis* axis : chart->axes()) {
+      axis->setLabelsBrush(look.labels);
+      axis->setTitleBrush(look.axisTitles);
+      QPen line = axis->linePen();
+      line.setColor(look.axisLine);
+      axis->setLinePen(line);
+      QPen grid = axis->gridLinePen();
+      grid.setColor(look.grid);
+      axis->setGridLinePen(grid);
+    }
+  }
+  if (title_) title_->setBrush(look.title);
+}
+
+QColor GraphWindow::imageBackground() const {
+  return chartArea_->palette().color(QPalette::Window);
+}
+
+namespace {
+
+// The width of a chart's widest vertical-axis label, as the chart measures its
+// labels' texts.
+int WidestLabel(const QChart& chart) {
+  int widest = 0;
+  for (const QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+    const auto* values = qobject_cast<const QValueAxis*>(axis);
+    if (!values || values->tickCount() < 2) continue;
+    const QFontMetrics metrics(values->labelsFont());
+    const double step = (values->max() - values->min()) / (values->tickCount() - 1);
+    for (int k = 0; k < values->tickCount(); ++k) {
+      const QString text = QString::asprintf("%.0f", values->min() + k * step);
+      widest = std::max(widest, metrics.boundingRect(text).width());
+    }
+  }
+  return widest;
+}
+
+}  // namespace
 
 void GraphWindow::alignPlotAreas() {
   QChart& upper = *upperChart();
   QChart& lower = *lowerChart();
   // Each chart fits its plot area beside its own axis labels, which differ in
-  // width; the one with more room on a side gets that much more margin there.
+  // width; the chart with the narrower labels gets the difference as more margin
+  // on the left before its first layout, so that one layout usually aligns them.
+  const int widthDifference = WidestLabel(lower) - WidestLabel(upper);
+  QChart& narrower = widthDifference > 0 ? upper : lower;
+  QMargins predicted = narrower.margins();
+  predicted.setLeft(predicted.left() + std::abs(widthDifference));
+  narrower.setMargins(predicted);
   for (QChart* chart : {&upper, &lower}) chart->layout()->activate();
+
+  // Where the labels measured otherwise, the one with more room on a side gets
+  // that much more margin there, and both are laid out again.
   const QRectF a = upper.plotArea();
   const QRectF b = lower.plotArea();
   const double left = std::max(a.left(), b.left());
   const double right = std::min(a.right(), b.right());
+  if (std::abs(a.left() - b.left()) < 0.5 && std::abs(a.right() - b.right()) < 0.5) return;
   for (QChart* chart : {&upper, &lower}) {
     const QRectF area = chart->plotArea();
     QMargins margins = chart->margins();
@@ -318,13 +450,13 @@ void GraphWindow::paintCharts(QPainter& painter) {
   painter.restore();
 }
 
-bool GraphWindow::printTo(QPrinter& printer) {
-  if (drawPending_) drawGraphs();
+bool PrintAreaOnPage(QPrinter& printer, const QSize& area, const Settings& settings,
+                     const AreaPainter& paint) {
   UsePrintableArea(printer);
   const QRectF pageMm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  const QSize area = chartArea_->size();
   if (area.isEmpty() || pageMm.isEmpty()) return false;
-  const PagePlacement placement = placementOn(printer);
+  const PagePlacement placement =
+      PlaceChartOnPage(area.width(), area.height(), pageMm.width(), pageMm.height(), settings);
 
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -332,8 +464,80 @@ bool GraphWindow::printTo(QPrinter& printer) {
       PlacementOnDevice(placement, pageMm.size(), QSizeF(printer.width(), printer.height()));
   painter.translate(target.topLeft());
   painter.scale(target.width() / area.width(), target.height() / area.height());
-  paintCharts(painter);
+  paint(painter);
   return painter.end();
+}
+
+QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRatio,
+                          double logicalDpi, const QColor& ground, const QString& title,
+                          const QString& description, const AreaPainter& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  switch (type) {
+    case GraphImageType::Png: {
+      QImage image(area * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(pixelRatio);
+      image.fill(ground);
+      {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
+      }
+      QImageWriter writer(&buffer, "png");
+      if (!writer.write(image)) return {};
+      break;
+    }
+    case GraphImageType::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(area);
+      svg.setViewBox(QRect(QPoint(0, 0), area));
+      svg.setTitle(title);
+      svg.setDescription(description);
+      QPainter painter;
+      if (!painter.begin(&svg)) return {};
+      painter.fillRect(QRect(QPoint(0, 0), area), ground);
+      paint(painter);
+      if (!painter.end()) return {};
+      break;
+    }
+    case GraphImageType::Pdf: {
+      QPdfWriter pdf(&buffer);
+      pdf.setTitle(title);
+      pdf.setCreator(QStringLiteral("Azelo"));
+      pdf.setResolution(300);
+      // One page the size of the area as the screen shows it.
+      const double dpi = std::max(1.0, logicalDpi);
+      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
+                                QStringLiteral("Chart"), QPageSize::ExactMatch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter painter;
+      if (!painter.begin(&pdf)) return {};
+      painter.scale(pdf.width() / double(area.width()), pdf.height() / double(area.height()));
+      paint(painter);
+      if (!painter.end()) return {};
+      break;
+    }
+  }
+  return bytes;
+}
+
+void SaveImageAs(FileChooser& chooser, Prompter& prompter,
+                 const std::function<bool(const std::string& path, GraphImageType type,
+                                          std::string* error)>& write) {
+  const SaveRequest request{"Save Image",
+                            {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
+  SaveTypedFileAs(chooser, prompter, request, "graph",
+                  [&write](const std::string& path, std::size_t type, std::string* error) {
+                    return write(path, static_cast<GraphImageType>(type), error);
+                  });
+}
+
+bool GraphWindow::printTo(QPrinter& printer) {
+  if (drawPending_) drawGraphs();
+  return PrintAreaOnPage(printer, chartArea_->size(), state_.settings,
+                         [this](QPainter& painter) { paintCharts(painter); });
 }
 
 void GraphWindow::printGraph() {
@@ -353,58 +557,10 @@ void GraphWindow::printGraphToPdf() {
 
 QByteArray GraphWindow::imageBytes(GraphImageType type) {
   if (drawPending_) drawGraphs();
-  const QSize area = chartArea_->size();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  switch (type) {
-    case GraphImageType::Png: {
-      const double ratio = std::max(2.0, devicePixelRatioF());
-      QImage image(area * ratio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(ratio);
-      image.fill(Qt::white);
-      {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintCharts(painter);
-      }
-      QImageWriter writer(&buffer, "png");
-      if (!writer.write(image)) return {};
-      break;
-    }
-    case GraphImageType::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(area);
-      svg.setViewBox(QRect(QPoint(0, 0), area));
-      svg.setTitle(windowTitle());
-      svg.setDescription(QString::fromStdString(GraphTitle(state_.settings)));
-      QPainter painter;
-      if (!painter.begin(&svg)) return {};
-      painter.fillRect(QRect(QPoint(0, 0), area), Qt::white);
-      paintCharts(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-    case GraphImageType::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setTitle(windowTitle());
-      pdf.setCreator(QStringLiteral("Azelo"));
-      pdf.setResolution(300);
-      // One page the size of the chart area as the screen shows it.
-      const double dpi = std::max(1.0, logicalDpiX() * 1.0);
-      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
-                                QStringLiteral("Chart"), QPageSize::ExactMatch));
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      QPainter painter;
-      if (!painter.begin(&pdf)) return {};
-      painter.scale(pdf.width() / double(area.width()), pdf.height() / double(area.height()));
-      paintCharts(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-  }
-  return bytes;
+  return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
+                        imageBackground(), windowTitle(),
+                        QString::fromStdString(GraphTitle(state_.settings)),
+                        [this](QPainter& painter) { paintCharts(painter); });
 }
 
 bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
@@ -417,13 +573,11 @@ bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::
 }
 
 void GraphWindow::saveImage() {
-  const SaveRequest request{"Save Image",
-                            {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
   const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-  SaveTypedFileAs(*chooser, *prompter_, request, "graph",
-                  [this](const std::string& path, std::size_t type, std::string* error) {
-                    return writeImage(path, static_cast<GraphImageType>(type), error);
-                  });
+  SaveImageAs(*chooser, *prompter_,
+              [this](const std::string& path, GraphImageType type, std::string* error) {
+                return writeImage(path, type, error);
+              });
 }
 
 GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,

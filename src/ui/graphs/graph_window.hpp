@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QBrush>
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "graphs/graph_layout.hpp"
 #include "state/app_state.hpp"
@@ -12,6 +16,7 @@
 #include "ui/platform/window_layout.hpp"
 
 class QChart;
+class QPalette;
 class QChartView;
 class QGraphicsSimpleTextItem;
 class QLabel;
@@ -27,8 +32,44 @@ namespace azelo {
 QRectF PlacementOnDevice(const PagePlacement& placement, const QSizeF& pageMm,
                          const QSizeF& devicePx);
 
+// The colours of a graph window's charts.
+struct ChartLook {
+  QBrush background;  // the charts' ground
+  QColor title;       // the title line over the upper chart
+  QColor labels;      // axis labels
+  QColor axisTitles;
+  QColor axisLine;
+  QColor grid;
+};
+
+// The look of the charts in a dark palette: its window colour as the ground, its
+// text colour for every text, the axes and the grid between the two.
+ChartLook ChartLookOf(const QPalette& palette);
+
 // The kinds of image Save Image writes, in the order of the dialog's filters.
 enum class GraphImageType { Png = 0, Svg = 1, Pdf = 2 };
+
+// Draws a picture in the coordinates of its area, pixels from the top left.
+using AreaPainter = std::function<void(QPainter&)>;
+
+// Prints a picture of an area of this size on one page of printer, placed by
+// PlaceChartOnPage with the settings' scale factors and origin offsets, in the
+// area the printer reports as printable. False when printing cannot start.
+bool PrintAreaOnPage(QPrinter& printer, const QSize& area, const Settings& settings,
+                     const AreaPainter& paint);
+
+// A picture of an area of this size as an image file's bytes on a ground of one
+// colour: PNG at pixelRatio, SVG, or a one-page PDF the size of the area at
+// logicalDpi; empty when it cannot be drawn.
+QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRatio,
+                          double logicalDpi, const QColor& ground, const QString& title,
+                          const QString& description, const AreaPainter& paint);
+
+// Save Image: asks for a name and a kind (PNG, SVG or PDF) and writes the image,
+// with Save As's overwrite question and failure report ("graph").
+void SaveImageAs(FileChooser& chooser, Prompter& prompter,
+                 const std::function<bool(const std::string& path, GraphImageType type,
+                                          std::string* error)>& write);
 
 // A window of two line charts against local time, stacked one above the other, with
 // the graph title over the upper one and a credit line at the foot: elevation and
@@ -36,7 +77,9 @@ enum class GraphImageType { Png = 0, Svg = 1, Pdf = 2 };
 // charts are drawn once, at the first paint, from the worksheet as it is then; later
 // Runs and Resets leave them as they are. Its menu prints the charts and opens the
 // print-scale and print-origin dialogs and their help, prints into a PDF file and
-// saves the charts as an image. Escape and Ctrl+W close it.
+// saves the charts as an image. Escape and Ctrl+W close it. In a light palette the
+// charts keep their own light look; in a dark one (light text on a dark ground)
+// they follow the palette, in the window and in what it prints and saves.
 class GraphWindow : public QWidget {
   Q_OBJECT
 
@@ -74,11 +117,19 @@ class GraphWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class GraphChartArea;
 
   void drawGraphs();
+  // Gives the charts, the area around them and the credit line the palette's look
+  // when it is dark, and their own light look back when it turns light.
+  void followPalette();
+  void applyLook();
+  ChartLook lightLook();
+  // The ground of the chart area, under saved images.
+  QColor imageBackground() const;
   // Gives both charts' plot areas the same left and right edges, so that one
   // instant stands at the same x in both.
   void alignPlotAreas();
@@ -100,6 +151,9 @@ class GraphWindow : public QWidget {
   QLabel* credit_ = nullptr;
   QGraphicsSimpleTextItem* title_ = nullptr;  // owned by the upper chart
   bool drawPending_ = true;
+  bool dark_ = false;
+  std::optional<ChartLook> light_;  // the charts' own look, once read
+  bool lightAxes_ = false;          // whether light_ holds the axes' colours yet
 };
 
 // The Graph command: with no complete Run, says through mainWindowPrompter that

@@ -10,9 +10,10 @@ namespace azelo {
 
 QMimeData* WorksheetMimeData(const WorksheetLines& lines) {
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(WorksheetPlainText(lines)));
-  data->setData(QString::fromLatin1(kTabSeparatedMimeType),
-                QByteArray::fromStdString(WorksheetTabText(lines)));
+  const QByteArray cells = QByteArray::fromStdString(WorksheetTabText(lines));
+  data->setText(QString::fromUtf8(cells));
+  data->setData(QString::fromLatin1(kTabSeparatedMimeType), cells);
+  data->setHtml(QString::fromStdString(WorksheetHtmlTable(lines)));
   return data;
 }
 

@@ -6,14 +6,15 @@ class QMimeData;
 
 namespace azelo {
 
-// The MIME type of the tab-separated form, which spreadsheets paste as cells.
+// The MIME type that names the tab-separated form as such.
 inline constexpr const char* kTabSeparatedMimeType = "text/tab-separated-values";
 
-// The worksheet in both clipboard forms: tab-separated text for a spreadsheet and
-// plain text laid out as the saved file for a text editor.
+// The worksheet's cells (WorksheetCells) in the forms spreadsheets paste as cells:
+// tab-separated under text/plain and text/tab-separated-values, an HTML table
+// under text/html. The saved file's layout is Save As's alone.
 QMimeData* WorksheetMimeData(const WorksheetLines& lines);
 
-// The Copy command: puts the whole worksheet on the clipboard in both forms. An
+// The Copy command: puts the whole worksheet on the clipboard in those forms. An
 // empty worksheet leaves the clipboard as it was.
 void CopyWorksheetToClipboard(const WorksheetLines& lines);
 

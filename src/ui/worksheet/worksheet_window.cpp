@@ -14,6 +14,7 @@
 #include "settings/atmosphere.hpp"
 #include "state/reset.hpp"
 #include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/sun_path_window.hpp"
 #include "ui/help/help_dialog.hpp"
 #include "ui/output/save_file_dialog.hpp"
 #include "ui/output/worksheet_clipboard.hpp"
@@ -151,6 +152,9 @@ void WorksheetWindow::command(int id) {
     case cmd::kGraphUvIndex:
       state_.GraphKind = static_cast<std::int16_t>(id);
       command(cmd::kGraphDraw);
+      return;
+    case cmd::kGraphSunPath:
+      RunSunPathCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
       return;
     default:
       break;
