@@ -11,6 +11,7 @@
 #include "settings/settings_file.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/time_of_day.hpp"
+#include "solar/uv_index.hpp"
 #include "zoneinfo/system_zone.hpp"
 
 namespace azelo::cli {
@@ -149,6 +150,16 @@ int ParseAtmosphereOption(std::string_view text, std::string_view command) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return text[0] - '0';
   throw BadInput("--atmosphere needs 1..5 or a model name (see azelo " + std::string(command) +
                  " --help), not '" + std::string(text) + "'");
+}
+
+double ParseOzoneOption(std::string_view text) {
+  const std::optional<double> value = ParseDecimalReal(text);
+  if (!value || !(*value >= kMinOzoneDu && *value <= kMaxOzoneDu)) {
+    throw BadInput("--ozone needs a total ozone column from " + FixedText(kMinOzoneDu, 0, 0) +
+                   " to " + FixedText(kMaxOzoneDu, 0, 0) + " Dobson units, not '" +
+                   std::string(text) + "'");
+  }
+  return *value;
 }
 
 bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& o) {

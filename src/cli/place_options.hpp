@@ -36,6 +36,10 @@ inline constexpr std::string_view kAtmosphereOptionNames[] = {"none",
 // otherwise bad input pointing to `azelo COMMAND --help`.
 int ParseAtmosphereOption(std::string_view text, std::string_view command);
 
+// An --ozone value: a total ozone column in Dobson units, kMinOzoneDu..kMaxOzoneDu;
+// otherwise bad input.
+double ParseOzoneOption(std::string_view text);
+
 // The options as given (texts kept until ResolvePlace checks them).
 struct PlaceOptions {
   std::optional<std::string> latitude;       // --lat: -33.87, 33.87S, 33:52S

@@ -10,6 +10,7 @@
 #include "radiance/radiance_file.hpp"
 #include "settings/position_guards.hpp"
 #include "settings/settings_file.hpp"
+#include "solar/uv_index.hpp"
 #include "worksheet/table_request.hpp"
 #include "worksheet/table_rows.hpp"
 
@@ -22,8 +23,10 @@ constexpr const char* kUsage =
     "\n"
     "The position table of the window's Run: one row per time step with local time,\n"
     "universal time, the sun's azimuth and elevation (degrees) and the visible, UV-A\n"
-    "and UV-B sky radiance (W/(m^2 sr)). Options not given take the window's values:\n"
-    "the settings file's position, zone and atmosphere, 21 June, 6 to 20 h, 60 min.\n"
+    "and UV-B sky radiance (W/(m^2 sr)); CSV and JSON add the clear-sky UV index\n"
+    "(clouds, altitude and snow not modelled). Options not given take the window's\n"
+    "values: the settings file's position, zone and atmosphere, 6 to 20 h, 60 min;\n"
+    "the date is today in the place's zone.\n"
     "\n";
 
 constexpr const char* kExample =
@@ -48,6 +51,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   json.key("step_minutes").integer(r.hours.incrementMinutes);
   json.key("atmosphere").integer(r.atmosphereModel);
   json.key("atmosphere_name").string(kAtmosphereOptionNames[r.atmosphereModel]);
+  json.key("ozone_du").number(r.ozoneDu, 0);
   json.key("data_file");
   if (r.dataFile.empty()) {
     json.null();
@@ -113,6 +117,8 @@ const char* const kTableOptionsHelp =
     "  --step MINUTES     minutes between rows (default 60); no limit on the rows\n"
     "  --atmosphere MODEL 1..5 or tropical, midlatitude-summer, midlatitude-winter,\n"
     "                     subarctic-summer, subarctic-winter\n"
+    "  --ozone DU         total ozone column of the uv_index column, 100..600 Dobson\n"
+    "                     units (default: the atmosphere's)\n"
     "  --data FILE        radiance data file (default: AZELO.DTA in the current\n"
     "                     folder, else the installed one)\n";
 
@@ -122,6 +128,7 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   TableHours hours;
   std::optional<int> model;
   std::optional<std::string> dataFile;
+  std::optional<double> ozone;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
     if (*name == "--start") {
@@ -132,6 +139,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
       hours.incrementMinutes = ParseWholeNumber(*name, reader.value(), -32768, 32767);
     } else if (*name == "--atmosphere") {
       model = ParseAtmosphereOption(reader.value(), "table");
+    } else if (*name == "--ozone") {
+      ozone = ParseOzoneOption(reader.value());
     } else if (*name == "--data") {
       dataFile = std::string(reader.value());
     } else if (*name == "--help") {
@@ -146,6 +155,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   Place place = ResolvePlace(placeOptions, hours, context, prompter);
   Settings& s = place.settings;
   if (model) s.AtmosphereModel = static_cast<std::int16_t>(*model);
+  // The UV index needs no data file: the atmosphere's ozone column, or the one given.
+  const double ozoneDu = OzoneColumnDu(s.AtmosphereModel, ozone.value_or(0));
 
   // The data file: one named with --data must be readable; a missing or damaged
   // file otherwise gives zero radiance with the window's warning.
@@ -177,6 +188,7 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   request.hours = hours;
   request.atmosphereModel = s.AtmosphereModel;
   request.radiance = &radiance;
+  request.ozoneDu = ozoneDu;
   const auto head = [&](JsonWriter& json) { WriteJsonHead(json, place, request); };
   if (!WriteTable(request, place.format, head, context.out)) {
     context.err << "azelo: could not write the table\n";

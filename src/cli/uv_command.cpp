@@ -37,16 +37,6 @@ constexpr const char* kExample =
     "\n"
     "example: azelo uv --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21 --format json\n";
 
-double ParseOzone(std::string_view text) {
-  const std::optional<double> value = ParseDecimalReal(text);
-  if (!value || !(*value >= kMinOzoneDu && *value <= kMaxOzoneDu)) {
-    throw BadInput("--ozone needs a total ozone column from " + FixedText(kMinOzoneDu, 0, 0) +
-                   " to " + FixedText(kMaxOzoneDu, 0, 0) + " Dobson units, not '" +
-                   std::string(text) + "'");
-  }
-  return *value;
-}
-
 // What the output says about its inputs besides the place.
 struct UvInputs {
   int atmosphereModel = 0;
@@ -153,7 +143,7 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
     if (*name == "--atmosphere") {
       model = ParseAtmosphereOption(reader.value(), "uv");
     } else if (*name == "--ozone") {
-      ozone = ParseOzone(reader.value());
+      ozone = ParseOzoneOption(reader.value());
     } else if (*name == "--help") {
       context.out << kUsage << kPlaceOptionsHelp << kUvOptionsHelp << kExample;
       return kExitSuccess;

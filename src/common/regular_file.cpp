@@ -76,11 +76,6 @@ std::size_t RegularFile::read(void* into, std::size_t count) {
   return done;
 }
 
-bool RegularFile::seek(std::uint64_t offset) {
-  if (fd_ < 0) return false;
-  return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
-}
-
 FileStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
   bytes.clear();
   RegularFile file(path);

@@ -35,7 +35,6 @@ class RegularFile {
   // Reads up to count bytes; fewer only at the end of the file or on a read
   // error (failed() then tells).
   std::size_t read(void* into, std::size_t count);
-  bool seek(std::uint64_t offset);
   bool failed() const { return failed_; }
 
  private:

@@ -5,17 +5,18 @@
 
 #include "common/number_text.hpp"
 #include "resources/commands.hpp"
+#include "worksheet/table_columns.hpp"
 
 namespace azelo {
 
 namespace {
 
 // Fields of a result row, 0-based.
-constexpr std::size_t kLocalTimeField = 0;
-constexpr std::size_t kAzimuthField = 2;
-constexpr std::size_t kElevationField = 3;
-constexpr std::size_t kVisibleField = 4;
-constexpr std::size_t kUvaField = 5;
+constexpr std::size_t kLocalTimeField = WorksheetFieldOf("local_time");
+constexpr std::size_t kAzimuthField = WorksheetFieldOf("azimuth_deg");
+constexpr std::size_t kElevationField = WorksheetFieldOf("elevation_deg");
+constexpr std::size_t kVisibleField = WorksheetFieldOf("visible_W_per_m2_sr");
+constexpr std::size_t kUvaField = WorksheetFieldOf("uva_W_per_m2_sr");
 
 // Azimuths from here on are shown west of south as negative angles.
 constexpr double kAzimuthWrapDeg = 180.0;

@@ -2,14 +2,15 @@
 
 #include "common/number_text.hpp"
 #include "solar/uv_index.hpp"
+#include "worksheet/table_columns.hpp"
 
 namespace azelo {
 
 namespace {
 
 // Fields of a result row, 0-based.
-constexpr std::size_t kLocalTimeField = 0;
-constexpr std::size_t kElevationField = 3;
+constexpr std::size_t kLocalTimeField = WorksheetFieldOf("local_time");
+constexpr std::size_t kElevationField = WorksheetFieldOf("elevation_deg");
 
 }  // namespace
 

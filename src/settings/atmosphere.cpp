@@ -15,4 +15,6 @@ bool SelectAtmosphere(Settings& settings, int k) {
   return true;
 }
 
+void TurnRadianceOff(AtmosphereSettings& atmosphere) { atmosphere.AtmosphereModel = 0; }
+
 }  // namespace azelo

@@ -19,4 +19,8 @@ inline constexpr std::array<std::string_view, 6> AtmosphereLongNames = {
 // not read here; the next Run loads the chosen block.
 bool SelectAtmosphere(Settings& settings, int k);
 
+// The data file could not be used: radiance is off (model 0) from now on; the
+// atmosphere's name is kept for the graph titles.
+void TurnRadianceOff(AtmosphereSettings& atmosphere);
+
 }  // namespace azelo

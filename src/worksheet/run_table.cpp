@@ -4,6 +4,7 @@
 #include <string>
 
 #include "radiance/radiance_file.hpp"
+#include "settings/atmosphere.hpp"
 #include "settings/position_guards.hpp"
 #include "worksheet/table_request.hpp"
 
@@ -36,7 +37,7 @@ void BuildRunTable(Settings& settings, RadianceData& radiance, WorksheetState& s
 void LoadRunRadiance(Settings& s, RadianceData& data, Prompter& window) {
   if (s.AtmosphereModel == 0) return;
   if (!LoadRadianceTables(data.DataFilePath, s.AtmosphereModel, data.radiance)) {
-    s.AtmosphereModel = 0;
+    TurnRadianceOff(s);
     window.ask(kDataFileProblem);
   }
 }

@@ -57,6 +57,9 @@ inline constexpr std::array kTableColumns = {
     TableColumn{"uvb_W_per_m2_sr", "W/(m^2 sr)", "  UV-B ", "Intens.", 3, ColumnFormat::Significant,
                 0,
                 [](const TableRow& r) { return r.radiance.UvbRadiance * kRadianceDisplayFactor; }},
+    // CSV and JSON only: the worksheet and its saved file keep their seven columns.
+    TableColumn{"uv_index", "", "", "", 0, ColumnFormat::Fixed, 2,
+                [](const TableRow& r) { return r.uvIndex; }},
 };
 
 // Number of columns the worksheet shows (fields 1..7 of a result row; field 8 holds

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "solar/time_conversions.hpp"
+#include "solar/uv_index.hpp"
 
 namespace azelo {
 
@@ -34,6 +35,7 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
       dayStart_(DaysSinceEpoch(date) * kSecondsPerDay),
       after_(after) {
   const TableHours& h = request.hours;
+  if (request.ozoneDu > 0) uvScale_ = UvIndexScale(request.ozoneDu);
   const std::optional<double> fixed = request.zone->fixedHours();
   fixed_ = fixed.has_value();
   int rows = 0;
@@ -79,6 +81,7 @@ TableRow TableDayRows::row(int i) const {
   }
   row.offsetSeconds = request_.zone->offsetAt(row.utcSeconds);
   row.date = date_;
+  if (uvScale_ > 0) row.uvIndex = UvIndexFromScale(uvScale_, row.sun.Elevation);
   return row;
 }
 
@@ -99,6 +102,7 @@ TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
   r.hours = {s.StartHour, s.StopHour, s.Increment};
   r.atmosphereModel = s.AtmosphereModel;
   r.radiance = &radiance;
+  r.ozoneDu = OzoneColumnDu(s.AtmosphereModel);
   return r;
 }
 

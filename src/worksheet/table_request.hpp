@@ -37,6 +37,9 @@ struct TableRequest {
   int atmosphereModel = 0;                   // 0: no radiance, every value 0
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
   std::string dataFile;                      // the data file read; empty for none
+  // Total ozone column of the UV index, Dobson units (OzoneColumnDu: the
+  // atmosphere's, or the user's); 0 gives no UV index (0).
+  double ozoneDu = 0;
 };
 
 // The rows of one day of a request.
@@ -73,6 +76,7 @@ class TableDayRows {
   double zoneHours_ = 0;
   long long firstInstant_ = 0;  // named zones: the instant of local startHour
   int skipped_ = 0;             // rows left out at the start (after)
+  double uvScale_ = 0;          // UvIndexScale of the request's ozone column
   int rows_ = 0;
   std::optional<long long> after_;
 };

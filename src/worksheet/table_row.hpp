@@ -13,6 +13,7 @@ struct TableRow {
                             // negative before 0:00 of the date, 2400 and more after it
   SolarPosition sun{};      // azimuth and elevation, degrees
   RadianceValues radiance;  // W/(cm^2 sr), as the tables hold it
+  double uvIndex = 0;       // clear-sky UV index (solar/uv_index.hpp); 0 at night
 
   // When the row lies: the instant, and the local civil time the zone's clocks
   // show then (the instant plus the offset in force).

@@ -116,13 +116,14 @@ TEST_F(CommandLineTest, CsvParsesBack) {
   ASSERT_EQ(o.code, kExitSuccess) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 1u + 3u * 29u);  // 6 to 20 h every 30 min, three days
-  EXPECT_EQ(Fields(lines[0]), (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg",
-                                                        "elevation_deg", "visible_W_per_m2_sr",
-                                                        "uva_W_per_m2_sr", "uvb_W_per_m2_sr"}));
-  for (const std::string& line : lines) EXPECT_EQ(Fields(line).size(), 7u) << line;
+  EXPECT_EQ(Fields(lines[0]),
+            (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg", "elevation_deg",
+                                      "visible_W_per_m2_sr", "uva_W_per_m2_sr", "uvb_W_per_m2_sr",
+                                      "uv_index"}));
+  for (const std::string& line : lines) EXPECT_EQ(Fields(line).size(), 8u) << line;
   // The first row of the default Run: 06:00 local, 13:00 universal time.
   EXPECT_EQ(lines[1],
-            "1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,18.19,1.887,0.003750");
+            "1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,18.19,1.887,0.003750,0.18");
   // The third day's last row ends past midnight universal time.
   EXPECT_EQ(Fields(lines.back())[0], "1995-06-23T20:00:00-07:00");
   EXPECT_EQ(Fields(lines.back())[1], "1995-06-24T03:00:00Z");
@@ -152,7 +153,7 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   nlohmann::json inputs = nlohmann::json::parse(R"({"latitude_deg":-33.866667,
       "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":1,
       "start_hour":6,"stop_hour":20,"step_minutes":60,"atmosphere":2,
-      "atmosphere_name":"midlatitude-summer"})");
+      "atmosphere_name":"midlatitude-summer","ozone_du":332})");
   inputs["data_file"] = kShippedData;
   EXPECT_EQ(doc["inputs"], inputs);
   const nlohmann::json& rows = doc["rows"];

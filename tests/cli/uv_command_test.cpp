@@ -83,5 +83,31 @@ TEST_F(UvCommandTest, BadOzoneOrAtmosphereIsBadInput) {
   EXPECT_THAT(r.err, HasSubstr("--atmosphere needs 1..5"));
 }
 
+// The day's dose is the integral of the table's uv_index column: a one-minute
+// table summed as 0.025 W/m^2 per unit index for 60 s a row.
+TEST_F(UvCommandTest, DoseIsTheIntegralOfTheTablesColumn) {
+  const std::vector<std::string> place = {"--lat", "-33.87", "--lon",      "151.2",        "--zone",
+                                          "10",    "--date", "2026-12-21", "--atmosphere", "2"};
+  std::vector<std::string> table = {
+      "table",  "--format",           "csv", "--start", "0", "--stop", "24", "--step", "1",
+      "--data", testing::kShippedData};
+  table.insert(table.end(), place.begin(), place.end());
+  std::vector<std::string> uv = {"uv", "--format", "json"};
+  uv.insert(uv.end(), place.begin(), place.end());
+  const Outcome rows = run(table);
+  const Outcome day = run(uv);
+  ASSERT_EQ(rows.code, 0) << rows.err;
+  ASSERT_EQ(day.code, 0) << day.err;
+  double dose = 0;
+  std::size_t start = rows.out.find("\r\n") + 2;  // after the header
+  for (std::size_t end; (end = rows.out.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    const std::string line = rows.out.substr(start, end - start);
+    dose += std::stod(line.substr(line.rfind(',') + 1)) * 0.025 * 60;
+  }
+  const double reported = nlohmann::json::parse(day.out)["days"][0]["dose_J_per_m2"];
+  EXPECT_NEAR(dose, reported, 0.005 * reported);
+}
+
 }  // namespace
 }  // namespace azelo::cli

@@ -84,9 +84,10 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
 
   const auto records = ParseCsv(bytes);
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records[0], (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg",
-                                                  "elevation_deg", "visible_W_per_m2_sr",
-                                                  "uva_W_per_m2_sr", "uvb_W_per_m2_sr"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg", "elevation_deg",
+                                      "visible_W_per_m2_sr", "uva_W_per_m2_sr", "uvb_W_per_m2_sr",
+                                      "uv_index"}));
   // One record per result row, agreeing with what the worksheet shows.
   std::vector<const WorksheetLine*> rows;
   for (const WorksheetLine& line : state.lines) {
@@ -96,7 +97,7 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     const auto& r = records[i + 1];
-    ASSERT_EQ(r.size(), 7u);
+    ASSERT_EQ(r.size(), 8u);
     const int clock = static_cast<int>(ParseDecimalReal(rows[i]->fields[0]).value_or(-1));
     const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
     const std::string hhmm = twoDigits(clock / 100) + ":" + twoDigits(clock % 100);

@@ -100,14 +100,14 @@ TEST(RunTableCsv, ParsesBackToTheRunsRows) {
   ASSERT_EQ(lines.size(), 1u + 15u);
   EXPECT_EQ(lines[0] + "\r\n", TableCsvHeader());
   const std::vector<std::string> header = SplitCsvLine(lines[0]);
-  ASSERT_EQ(header.size(), 7u);
+  ASSERT_EQ(header.size(), 8u);
   EXPECT_EQ(header[4], "visible_W_per_m2_sr");
 
   const TableDay day{s.Longitude, s.Latitude, {6, 21, 1995}, 2, &radiance};
   for (std::size_t i = 1; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> f = SplitCsvLine(lines[i]);
-    ASSERT_EQ(f.size(), 7u);
+    ASSERT_EQ(f.size(), 8u);
     const double localClock = 600 + 100.0 * static_cast<double>(i - 1);
     const TableRow row = ComputeTableRow(day, localClock, localClock + 700);
     EXPECT_NEAR(TextToReal(f[2]), row.sun.Azimuth, 0.005);
@@ -133,7 +133,7 @@ TEST(TableJson, RowHoldsTheCsvTexts) {
   EXPECT_EQ(json,
             "{\"local_time\":\"1995-06-21T06:00:00-07:00\",\"utc_time\":\"1995-06-21T13:00:00Z\","
             "\"azimuth_deg\":62.04,\"elevation_deg\":-3.15,\"visible_W_per_m2_sr\":100.0,"
-            "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600}\n");
+            "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600,\"uv_index\":0.00}\n");
   std::string quoted;
   AppendJsonString(quoted, "a\"b\\c\n");
   EXPECT_EQ(quoted, "\"a\\\"b\\\\c\\u000a\"");
