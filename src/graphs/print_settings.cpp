@@ -39,8 +39,8 @@ void Store(const Stored& s, double value, int width) {
 
 }  // namespace
 
-DialogOutcome AcceptScaleFactors(Settings& s, std::string_view box101, std::string_view box102,
-                                 Prompter& dialog) {
+DialogOutcome AcceptScaleFactors(GraphPrintSettings& s, std::string_view box101,
+                                 std::string_view box102, Prompter& dialog) {
   const Stored x{s.PrintScaleX, s.PrintScaleXText};
   const Stored y{s.PrintScaleY, s.PrintScaleYText};
   const Saved oldX = Save(x);
@@ -66,8 +66,8 @@ DialogOutcome AcceptScaleFactors(Settings& s, std::string_view box101, std::stri
   return DialogOutcome::Close;
 }
 
-DialogOutcome AcceptPrintOrigin(Settings& s, std::string_view box101, std::string_view box102,
-                                Prompter& dialog) {
+DialogOutcome AcceptPrintOrigin(GraphPrintSettings& s, std::string_view box101,
+                                std::string_view box102, Prompter& dialog) {
   const Stored x{s.PrintOffsetX, s.PrintOffsetXText};
   const Stored y{s.PrintOffsetY, s.PrintOffsetYText};
   const Saved oldX = Save(x);

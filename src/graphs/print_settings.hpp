@@ -17,14 +17,14 @@ inline constexpr std::size_t kPrintBoxChars = 7;
 // through dialog; Cancel on the warning puts the earlier factors back. A factor of
 // 0 or less is refused: the earlier factors are put back and the result is
 // StayOpen. Otherwise the result is Close.
-DialogOutcome AcceptScaleFactors(Settings& s, std::string_view box101, std::string_view box102,
-                                 Prompter& dialog);
+DialogOutcome AcceptScaleFactors(GraphPrintSettings& s, std::string_view box101,
+                                 std::string_view box102, Prompter& dialog);
 
 // OK of the print-origin dialog: reads the x (box101) and y (box102) origin offsets
 // in millimetres the same way, with texts 7 wide, 2 decimals. A negative offset is
 // refused: the earlier offsets are put back and the result is StayOpen. Otherwise
 // the result is Close.
-DialogOutcome AcceptPrintOrigin(Settings& s, std::string_view box101, std::string_view box102,
-                                Prompter& dialog);
+DialogOutcome AcceptPrintOrigin(GraphPrintSettings& s, std::string_view box101,
+                                std::string_view box102, Prompter& dialog);
 
 }  // namespace azelo

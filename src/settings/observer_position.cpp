@@ -161,7 +161,7 @@ bool ObserverValuesAccepted(Prompter& dialog, const ObserverCheckValues& v) {
                           v.zoneCheck == ZoneCheck::RangeAndQuestion);
 }
 
-ObserverBoxes ObserverBoxesFromSettings(const Settings& s) {
+ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& s) {
   ObserverBoxes boxes;
   boxes.latitudeDegrees = s.LatitudeDegreesText;
   boxes.latitudeMinutes = s.LatitudeMinutesText;

@@ -43,7 +43,7 @@ struct ObserverCheckValues {
 bool ObserverValuesAccepted(Prompter& dialog, const ObserverCheckValues& values);
 
 // What the dialog shows when it opens.
-ObserverBoxes ObserverBoxesFromSettings(const Settings& settings);
+ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 
 // The dialog's OK: reads the boxes (each cut to its character limit, blanks
 // removed), checks degrees, minutes, seconds, hemisphere letters and the time zone

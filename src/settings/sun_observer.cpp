@@ -4,16 +4,16 @@
 
 namespace azelo {
 
-double SearchTimeZone(const Settings& settings) {
+double SearchTimeZone(const PositionSettings& settings) {
   return settings.TimeZone <= kTimeZoneNotSet ? EstimateTimeZone(settings.Longitude)
                                               : settings.TimeZone;
 }
 
-Observer SunObserver(const Settings& settings) {
+Observer SunObserver(const PositionSettings& settings) {
   return {settings.Longitude, settings.Latitude, SearchTimeZone(settings)};
 }
 
-CalendarDay SunDay(const Settings& settings) {
+CalendarDay SunDay(const TimeOfDaySettings& settings) {
   return {settings.Month, settings.Day, CalculationYear};
 }
 

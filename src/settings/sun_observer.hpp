@@ -8,13 +8,13 @@ namespace azelo {
 // The zone the sun computations use: the settings' TimeZone, or, when that is not
 // set (kTimeZoneNotSet or less), the estimate from the settings' Longitude. The
 // estimate is not stored.
-double SearchTimeZone(const Settings& settings);
+double SearchTimeZone(const PositionSettings& settings);
 
 // The observer of the settings for the sun computations: Longitude, Latitude and
 // SearchTimeZone.
-Observer SunObserver(const Settings& settings);
+Observer SunObserver(const PositionSettings& settings);
 
 // The settings' Month and Day in CalculationYear.
-CalendarDay SunDay(const Settings& settings);
+CalendarDay SunDay(const TimeOfDaySettings& settings);
 
 }  // namespace azelo

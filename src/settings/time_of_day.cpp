@@ -95,7 +95,7 @@ bool TimeOfDayValuesAccepted(Prompter& dialog, const TimeOfDayCheckValues& w,
   return true;
 }
 
-TimeOfDayBoxes TimeOfDayBoxesFromSettings(const Settings& s) {
+TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& s) {
   return {s.MonthText, s.DayText, s.StartHourText, s.StopHourText, s.IncrementText};
 }
 

@@ -40,7 +40,7 @@ bool TimeOfDayValuesAccepted(Prompter& dialog, const TimeOfDayCheckValues& value
                              const TimeOfDayLimits& limits = {});
 
 // What the dialog shows when it opens.
-TimeOfDayBoxes TimeOfDayBoxesFromSettings(const Settings& settings);
+TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& settings);
 
 // The dialog's OK: reads the boxes as 16-bit integers (each cut to its character
 // limit, blanks removed; not an integer gives 0), refuses a number too large for

@@ -10,10 +10,12 @@ namespace azelo {
 
 namespace {
 
-const PrintValuesDialog::Kind kPrintScale{"PSCALE", &Settings::PrintScaleXText,
-                                          &Settings::PrintScaleYText, &AcceptScaleFactors};
-const PrintValuesDialog::Kind kPrintOrigin{"PRTPOS", &Settings::PrintOffsetXText,
-                                           &Settings::PrintOffsetYText, &AcceptPrintOrigin};
+const PrintValuesDialog::Kind kPrintScale{"PSCALE", &GraphPrintSettings::PrintScaleXText,
+                                          &GraphPrintSettings::PrintScaleYText,
+                                          &AcceptScaleFactors};
+const PrintValuesDialog::Kind kPrintOrigin{"PRTPOS", &GraphPrintSettings::PrintOffsetXText,
+                                           &GraphPrintSettings::PrintOffsetYText,
+                                           &AcceptPrintOrigin};
 
 const DialogTemplate& TemplateOf(const PrintValuesDialog::Kind& kind) {
   const DialogTemplate* found = FindDialogTemplate(kind.templateName);

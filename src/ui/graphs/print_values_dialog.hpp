@@ -18,9 +18,9 @@ class PrintValuesDialog : public TemplateDialog {
  public:
   struct Kind {
     std::string_view templateName;
-    std::string Settings::*xText;
-    std::string Settings::*yText;
-    DialogOutcome (*accept)(Settings&, std::string_view box101, std::string_view box102,
+    std::string GraphPrintSettings::*xText;
+    std::string GraphPrintSettings::*yText;
+    DialogOutcome (*accept)(GraphPrintSettings&, std::string_view box101, std::string_view box102,
                             Prompter& dialog);
   };
 
@@ -31,7 +31,7 @@ class PrintValuesDialog : public TemplateDialog {
 
  private:
   const Kind& kind_;
-  Settings& settings_;
+  GraphPrintSettings& settings_;
   std::unique_ptr<Prompter> prompter_;  // owned by this dialog
 };
 
