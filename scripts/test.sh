@@ -13,6 +13,14 @@ cmake -S . -B build-core -DCMAKE_BUILD_TYPE=Debug -DAZELO_BUILD_UI=OFF -DAZELO_W
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
 cmake --build build-core -j"$(nproc)"
 ctest --test-dir build-core --output-on-failure -j"$(nproc)"
+# The command line without the window prints what the full build prints.
+table_args=(table --lat 52.52 --lon 13.40 --tz Europe/Berlin --date 2026-03-28 --days 2
+  --start 0 --stop 24 --step 7 --format csv --data data/AZELO.DTA)
+if ! cmp -s <(build-core/bin/azelo "${table_args[@]}") <(build-test/bin/azelo "${table_args[@]}"); then
+  echo "azelo built without the window prints another table than the full build" >&2
+  exit 1
+fi
+echo "core-only azelo: the same CSV as the full build"
 export QT_QPA_PLATFORM=offscreen
 # Leak detection is on for the core tests; the widget tests turn it off themselves
 # (tests/CMakeLists.txt), since Qt and fontconfig keep caches alive until exit.
