@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "solar/calendar.hpp"
 #include "solar/zone_rule.hpp"
@@ -63,6 +66,34 @@ TEST(ZoneRule, NamedZoneLocalTimesAndOffsets) {
   const auto berlin = MakeNamedZone("Europe/Berlin");
   EXPECT_EQ(berlin->standardHours({7, 1, 2026}), 1.0);
   EXPECT_EQ(berlin->nextChange(Local(2026, 3, 1, 0, 0)), Local(2026, 3, 29, 1, 0));
+}
+
+// Every zone file of the system's database, links included (posix/ and right/ hold
+// the same zones again), is read and gives offsets within the database's bounds.
+TEST(ZoneRule, EveryZoneOfTheDatabaseIsKnown) {
+  namespace fs = std::filesystem;
+  const fs::path root = ZoneDatabaseFolder();
+  std::size_t zones = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string name = fs::relative(it->path(), root).string();
+    if (it->is_directory() && (name == "posix" || name == "right")) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file()) continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    char magic[4] = {};
+    if (!in.read(magic, 4) || std::string_view(magic, 4) != "TZif") continue;
+    SCOPED_TRACE(name);
+    const auto zone = MakeNamedZone(name);
+    ASSERT_NE(zone, nullptr);
+    for (const long long at : {-2000000000LL, 0LL, 1800000000LL, 4000000000LL}) {
+      EXPECT_LE(std::llabs(zone->offsetAt(at)), 16 * 3600);
+    }
+    ++zones;
+  }
+  EXPECT_GT(zones, 300u);  // the database's zones and links, not an empty folder
 }
 
 TEST(ZoneRule, OnlyZoneFilesOfTheDatabaseAreRead) {
