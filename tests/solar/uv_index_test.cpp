@@ -35,6 +35,53 @@ TEST(UvIndex, FollowsThePublishedFormulaForEachAtmosphere) {
   }
 }
 
+// Independent reference: the empirical clear-sky model fitted to UV spectra measured
+// at De Bilt and Paramaribo, M. Allaart et al., "An empirical model to predict the
+// UV-index based on solar zenith angles and total ozone", Meteorological
+// Applications 11 (2004) 59-65, with the erythemal coefficients of the KNMI/ESA
+// TEMIS product, data version 2.0 (https://www.temis.nl/uvradiation/product/uvi-uvd.html):
+//   mux = mu (1 - 0.2755) + 0.2755, UVA = 2.0877 mux exp(-1.0597 / mux),
+//   X = 1000 mu / ozone, UVI = 40 UVA (0.0477 X^1.6325 + 5.6499 / ozone + 0.0485),
+// evaluated with Python's math module. differencePct is model / reference - 1 as
+// docs/uv-index.md tabulates it. Within 10 % are only zenith 0 (all atmospheres),
+// 10 (Tropical and both summers), 20 (Tropical) and 80 (Tropical); from 20 to 70 deg
+// the model is 10-31 % above the measured fit, at 80 deg up to 26 % below.
+struct MeasuredFitCase {
+  int atmosphere;
+  double zenithDeg;
+  double referenceUvIndex;
+  double differencePct;
+};
+
+constexpr MeasuredFitCase kMeasuredFit[] = {
+    {1, 0, 13.22, 4.3},     {1, 10, 12.65, 5.0},    {1, 20, 11.06, 7.3},    {1, 30, 8.758, 11.2},
+    {1, 40, 6.194, 16.8},   {1, 50, 3.814, 24.1},   {1, 60, 1.961, 31.4},   {1, 70, 0.7855, 30.8},
+    {1, 80, 0.2179, -8.5},  {2, 0, 10.25, 7.7},     {2, 10, 9.815, 8.3},    {2, 20, 8.602, 10.4},
+    {2, 30, 6.848, 13.8},   {2, 40, 4.884, 18.5},   {2, 50, 3.049, 24.2},   {2, 60, 1.603, 28.6},
+    {2, 70, 0.6667, 23.4},  {2, 80, 0.1962, -18.7}, {3, 0, 8.624, 9.4},     {3, 10, 8.265, 10.0},
+    {3, 20, 7.26, 11.8},    {3, 30, 5.804, 14.8},   {3, 40, 4.167, 18.8},   {3, 50, 2.629, 23.2},
+    {3, 60, 1.406, 25.4},   {3, 70, 0.6009, 17.1},  {3, 80, 0.1839, -25.8}, {4, 0, 9.722, 8.3},
+    {4, 10, 9.313, 8.9},    {4, 20, 8.167, 10.9},   {4, 30, 6.51, 14.2},    {4, 40, 4.652, 18.7},
+    {4, 50, 2.913, 24.0},   {4, 60, 1.54, 27.7},    {4, 70, 0.6454, 21.6},  {4, 80, 0.1922, -20.9},
+    {5, 0, 8.533, 9.5},     {5, 10, 8.179, 10.1},   {5, 20, 7.185, 11.9},   {5, 30, 5.746, 14.8},
+    {5, 40, 4.127, 18.8},   {5, 50, 2.606, 23.1},   {5, 60, 1.395, 25.1},   {5, 70, 0.5972, 16.7},
+    {5, 80, 0.1832, -26.3},
+};
+
+TEST(UvIndex, DiffersFromTheMeasuredFitAsDocumented) {
+  for (const MeasuredFitCase& c : kMeasuredFit) {
+    SCOPED_TRACE(testing::Message() << "atmosphere " << c.atmosphere << ", zenith " << c.zenithDeg);
+    const double value = UvIndex(c.zenithDeg, OzoneColumnDu(c.atmosphere));
+    const double differencePct = 100 * (value / c.referenceUvIndex - 1);
+    EXPECT_NEAR(differencePct, c.differencePct, 0.5);
+    // The agreement the model reaches: within 10 % with the sun within 10 deg of the
+    // zenith in the Tropical and summer atmospheres.
+    if (c.zenithDeg <= 10 && (c.atmosphere == 1 || c.atmosphere == 2 || c.atmosphere == 4)) {
+      EXPECT_NEAR(value, c.referenceUvIndex, 0.10 * c.referenceUvIndex);
+    }
+  }
+}
+
 TEST(UvIndex, OzoneColumnsAreTheStandardAtmospheresUnlessOverridden) {
   EXPECT_EQ(OzoneColumnDu(1), 277);
   EXPECT_EQ(OzoneColumnDu(2), 332);
