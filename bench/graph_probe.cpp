@@ -2,6 +2,8 @@
 // main window, after a complete Run, until the graph window has been laid out and
 // painted with both charts drawn and no event is left waiting. azelo_graph_floor
 // is its floor. With "--grab FILE.png" it also saves a picture of the window.
+// Built with AZELO_PROBE_SUN_PATH it measures the Sun Path window the same way
+// (azelo_sun_path_probe), against the same floor.
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
@@ -20,13 +22,23 @@
 
 namespace {
 
+#ifdef AZELO_PROBE_SUN_PATH
+constexpr const char* kProbeName = "sun_path_probe";
+constexpr int kCommand = azelo::cmd::kGraphSunPath;
+const QString kWindowTitle = QStringLiteral("AZELO Sun Path");
+#else
+constexpr const char* kProbeName = "graph_probe";
+constexpr int kCommand = azelo::cmd::kGraphElevationAzimuth;
+const QString kWindowTitle = QStringLiteral("AZELO Graphs");
+#endif
+
 // Answers every message with its first button and counts them; the probe expects none.
 class CountingPrompter : public azelo::Prompter {
  public:
   explicit CountingPrompter(int& count) : count_(count) {}
   azelo::Answer ask(const azelo::Message& message) override {
     ++count_;
-    std::fprintf(stderr, "graph_probe: message \"%s\"\n", message.text.c_str());
+    std::fprintf(stderr, "%s: message \"%s\"\n", kProbeName, message.text.c_str());
     return message.buttons == azelo::Buttons::YesNo ||
                    message.buttons == azelo::Buttons::YesNoCancel
                ? azelo::Answer::No
@@ -40,19 +52,36 @@ class CountingPrompter : public azelo::Prompter {
 // The graph window lives in the graph module: it is found by its title.
 QWidget* GraphWindowOf(azelo::WorksheetWindow& window) {
   for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isWindow() && child->windowTitle() == QStringLiteral("AZELO Graphs")) return child;
+    if (child->isWindow() && child->windowTitle() == kWindowTitle) return child;
   }
   return nullptr;
+}
+
+// Whether the window drew its chart: the graph window's upper chart shows the
+// title line of the Run; the Sun Path window paints its chart at every paint.
+bool Drawn(QWidget* graph, bool painted) {
+  if (!graph || !painted) return false;
+#ifdef AZELO_PROBE_SUN_PATH
+  return true;
+#else
+  for (QGraphicsView* view : graph->findChildren<QGraphicsView*>()) {
+    for (QGraphicsItem* item : view->scene()->items()) {
+      const auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
+      if (text && text->text().startsWith(QStringLiteral("For "))) return true;
+    }
+  }
+  return false;
+#endif
 }
 
 // The Graph command and everything up to the drawn window, which draws its charts
 // at its first paint; a function of its own so that a profiler can be told to look
 // at it alone (valgrind --tool=callgrind --toggle-collect='*FirstGraph*').
-[[gnu::noinline]] double FirstGraph(azelo::WorksheetWindow& window) {
+[[gnu::noinline]] double FirstGraph(azelo::WorksheetWindow& window, bool& painted) {
   const auto start = probe::Clock::now();
-  window.command(azelo::cmd::kGraphElevationAzimuth);
+  window.command(kCommand);
   if (QWidget* graph = GraphWindowOf(window)) {
-    probe::DrainEventsUntilPainted(*graph);
+    painted = probe::DrainEventsUntilPainted(*graph);
   } else {
     probe::DrainEvents();
   }
@@ -86,22 +115,15 @@ int main(int argc, char** argv) {
   window.command(azelo::cmd::kRun);
   probe::DrainEvents();
 
-  const double ms = FirstGraph(window);
+  bool painted = false;
+  const double ms = FirstGraph(window, painted);
 
-  // The window is drawn once its upper chart shows the title line of the Run.
   QWidget* graph = GraphWindowOf(window);
-  bool drawn = false;
-  for (QGraphicsView* view :
-       graph ? graph->findChildren<QGraphicsView*>() : QList<QGraphicsView*>()) {
-    for (QGraphicsItem* item : view->scene()->items()) {
-      const auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
-      drawn = drawn || (text && text->text().startsWith(QStringLiteral("For ")));
-    }
-  }
-  if (!drawn) std::fprintf(stderr, "graph_probe: no graph window was drawn\n");
+  const bool drawn = Drawn(graph, painted);
+  if (!drawn) std::fprintf(stderr, "%s: no graph window was drawn\n", kProbeName);
   if (drawn && argc > 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--grab")) {
     graph->grab().save(QString::fromLocal8Bit(argv[2]));
   }
-  probe::Report("graph_probe", ms, probe::StatusKb("VmRSS"));
+  probe::Report(kProbeName, ms, probe::StatusKb("VmRSS"));
   return drawn ? 0 : 1;
 }

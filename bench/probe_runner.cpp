@@ -1,4 +1,4 @@
-// Runs the start-up and graph probes beside their floors, interleaved so that
+// Runs the start-up, graph and Sun Path probes beside their floors, interleaved so that
 // both see the same machine load, and prints the medians and their ratios:
 //   azelo_probe_runner [runs]     (default 9; the probes are looked for beside it)
 // The start-up time runs from the moment this runner starts the process to the end
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   std::vector<Probe> probes = {{"azelo_startup_probe", true, {}, {}},
                                {"azelo_startup_floor", true, {}, {}},
                                {"azelo_graph_probe", false, {}, {}},
-                               {"azelo_graph_floor", false, {}, {}}};
+                               {"azelo_graph_floor", false, {}, {}},
+                               {"azelo_sun_path_probe", false, {}, {}}};
   // One run of each first, not counted: it brings the libraries and fonts into
   // the page cache for all of them alike.
   for (int run = -1; run < runs; ++run) {
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
       std::getenv("QT_QPA_PLATFORM"), runs);
   line("start-up", probes[0], probes[1], false, 1.15);
   line("first graph", probes[2], probes[3], false, 1.5);
+  line("sun path", probes[4], probes[3], false, 2.0);
   line("memory after start", probes[0], probes[1], true, 1.1);
   return 0;
 }

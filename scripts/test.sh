@@ -43,6 +43,8 @@ if [[ -x build-test/bin/azelo_startup_probe ]]; then
     exit 1
   fi
   build-bench/bin/azelo_probe_runner 15
+  # The same windows by instruction count, which the machine's load leaves alone.
+  ./scripts/graph-instructions.sh build-bench
 fi
 # The command line loads no window: its instructions against a program of the core
 # alone, from the same Release build.

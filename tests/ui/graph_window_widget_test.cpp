@@ -5,6 +5,9 @@
 #include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -106,6 +109,38 @@ AxisSeen Axis(const QChart& chart, Qt::Orientation orientation) {
   if (axes.size() != 1) return {"(axes: " + QString::number(axes.size()) + ")", 0, 0};
   const auto* axis = static_cast<QValueAxis*>(axes.front());
   return {axis->titleText(), axis->min(), axis->max()};
+}
+
+// Where a chart shows a text, in its own coordinates: the rectangle of the visible
+// text item that shows it, plain or rich; empty when none does.
+QRectF ShownText(const QChart& chart, const QString& text) {
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    if (!item->isVisible()) continue;
+    const auto* plain = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
+    const auto* rich = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if ((plain && plain->text() == text) || (rich && rich->toPlainText() == text)) {
+      return chart.mapRectFromItem(item, item->boundingRect());
+    }
+  }
+  return {};
+}
+
+// An axis title is shown beside its chart's plot area, centred along it, inside
+// the chart: left of the plot for the vertical axis, below it for the time axis.
+void ExpectAxisTitleShown(const QChart& chart, const QString& title, Qt::Orientation side) {
+  SCOPED_TRACE(title.toStdString());
+  const QRectF shown = ShownText(chart, title);
+  ASSERT_FALSE(shown.isEmpty());
+  const QRectF plot = chart.plotArea();
+  EXPECT_TRUE(QRectF(QPointF(0, 0), chart.size()).contains(shown));
+  if (side == Qt::Vertical) {
+    EXPECT_GT(shown.height(), shown.width());  // turned to read upwards
+    EXPECT_LT(shown.right(), plot.left());
+    EXPECT_NEAR(shown.center().y(), plot.center().y(), 1.5);
+  } else {
+    EXPECT_GT(shown.top(), plot.bottom());
+    EXPECT_NEAR(shown.center().x(), plot.center().x(), 1.5);
+  }
 }
 
 TEST(GraphCommand, NothingToPlotWithoutACompleteRun) {
@@ -222,6 +257,9 @@ TEST(GraphWindow, DrawsBothGraphsOnceAtTheFirstPaint) {
     EXPECT_EQ(time.min, 0);
     EXPECT_EQ(time.max, 24);
     EXPECT_EQ(Axis(lower, Qt::Horizontal).max, 24);
+    ExpectAxisTitleShown(upper, c.upper.title, Qt::Vertical);
+    ExpectAxisTitleShown(lower, c.lower.title, Qt::Vertical);
+    ExpectAxisTitleShown(upper, time.title, Qt::Horizontal);
 
     const GraphSeries series = BuildGraphSeries(desk.state.lines, c.kind);
     ASSERT_EQ(series.PointCount, 15);

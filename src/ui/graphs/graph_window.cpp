@@ -80,6 +80,60 @@ QGraphicsSimpleTextItem* AddPlainTitle(QChart& chart, const QString& text, const
   return title;
 }
 
+// The room the chart's own axis title takes beside its labels: its box and this
+// much on either side of it.
+constexpr double kAxisTitlePadding = 2;
+
+// Shows the title of each of the chart's axes that has one as plain text, where
+// the chart put its own title: centred on the plot area along the axis, beyond
+// the axis labels, vertical titles turned to read upwards. The chart's own axis
+// titles are rich text, laid out by a text document at every layout of the chart
+// and measured more than once each time; the axes keep their title texts, hidden.
+// The margin on the title's side grows by the room the hidden title gave back,
+// so that the plot area stays where it was. Returns the items, owned by the chart.
+QList<QGraphicsSimpleTextItem*> AddPlainAxisTitles(QChart& chart) {
+  QList<QGraphicsSimpleTextItem*> titles;
+  for (QAbstractAxis* axis : chart.axes()) {
+    const Qt::Alignment side = axis->alignment();
+    if (axis->titleText().isEmpty() || (side != Qt::AlignBottom && side != Qt::AlignLeft)) {
+      continue;
+    }
+    auto* title = new QGraphicsSimpleTextItem(axis->titleText(), &chart);
+    title->setFont(axis->titleFont());
+    title->setBrush(axis->titleBrush());
+    axis->setTitleVisible(false);
+    // The box of the chart's own title: its text and a pixel around it, the
+    // text drawn a pixel in from the box's top left.
+    const QSizeF box = title->boundingRect().size() + QSizeF(2, 2);
+    const int room = static_cast<int>(std::lround(box.height() + 2 * kAxisTitlePadding));
+    const bool bottom = side == Qt::AlignBottom;
+    QMargins margins = chart.margins();
+    if (bottom) {
+      margins.setBottom(margins.bottom() + room);
+    } else {
+      margins.setLeft(margins.left() + room);
+    }
+    chart.setMargins(margins);
+    if (!bottom) title->setRotation(270);
+    const auto place = [&chart, title, box, room, bottom] {
+      const QRectF plot = chart.plotArea();
+      qreal left = 0, top = 0, right = 0, below = 0;
+      chart.layout()->getContentsMargins(&left, &top, &right, &below);
+      const QMargins margins = chart.margins();
+      if (bottom) {
+        const double boxTop = chart.size().height() - margins.bottom() - below + kAxisTitlePadding;
+        title->setPos(plot.center().x() - box.width() / 2 + 1, boxTop + 1);
+      } else {
+        const double boxLeft = margins.left() - room + left + kAxisTitlePadding;
+        title->setPos(boxLeft + 1, plot.center().y() + box.width() / 2 - 1);
+      }
+    };
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, place);
+    titles.append(title);
+  }
+  return titles;
+}
+
 QFont Scaled(QFont font, double factor) {
   font.setPointSizeF(font.pointSizeF() * factor);
   return font;
@@ -101,10 +155,10 @@ QValueAxis* MakeAxis(std::string_view title, double first, double last, const QF
   axis->setTickCount(TickCount(first, last));
   axis->setLabelFormat(QStringLiteral("%.0f"));
   axis->setLabelsFont(Scaled(font, kAxisLabelFontScale));
-  if (!title.empty()) {
-    axis->setTitleText(ToQString(title));
-    axis->setTitleFont(Scaled(font, kAxisTitleFontScale));
-  }
+  // Also for an axis without a title: the chart's theme would otherwise give its
+  // empty title a bold font of its own, one more font to load for no text.
+  axis->setTitleFont(Scaled(font, kAxisTitleFontScale));
+  if (!title.empty()) axis->setTitleText(ToQString(title));
   return axis;
 }
 
@@ -288,6 +342,7 @@ void GraphWindow::drawGraphs() {
             base);
   // The lower graph shares the time axis; its title would only crowd the window.
   FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base);
+  axisTitles_ = AddPlainAxisTitles(upper) + AddPlainAxisTitles(*lowerChart());
   if (dark_) applyLook();
   alignPlotAreas();
 }
@@ -343,6 +398,7 @@ void GraphWindow::applyLook() {
     }
   }
   if (title_) title_->setBrush(look.title);
+  for (QGraphicsSimpleTextItem* title : axisTitles_) title->setBrush(look.axisTitles);
 }
 
 QColor GraphWindow::imageBackground() const {

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
@@ -149,7 +150,8 @@ class GraphWindow : public QWidget {
   QChartView* upperView_ = nullptr;
   QChartView* lowerView_ = nullptr;
   QLabel* credit_ = nullptr;
-  QGraphicsSimpleTextItem* title_ = nullptr;  // owned by the upper chart
+  QGraphicsSimpleTextItem* title_ = nullptr;    // owned by the upper chart
+  QList<QGraphicsSimpleTextItem*> axisTitles_;  // the axes' titles, owned by the charts
   bool drawPending_ = true;
   bool dark_ = false;
   std::optional<ChartLook> light_;  // the charts' own look, once read
