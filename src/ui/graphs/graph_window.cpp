@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QImage>
@@ -149,10 +150,14 @@ int TickCount(double first, double last) {
   return 5;
 }
 
+// The chart's own axes stop at the two end ticks: their labels, grid lines and
+// tick marks are the chart's. The ticks between are drawn as plain items by
+// AddPlainTicks, since each label of the chart's own is rich text, created, laid
+// out and measured by a text document at every layout of the chart.
 QValueAxis* MakeAxis(std::string_view title, double first, double last, const QFont& font) {
   auto* axis = new QValueAxis;
   axis->setRange(first, last);
-  axis->setTickCount(TickCount(first, last));
+  axis->setTickCount(2);
   axis->setLabelFormat(QStringLiteral("%.0f"));
   axis->setLabelsFont(Scaled(font, kAxisLabelFontScale));
   // Also for an axis without a title: the chart's theme would otherwise give its
@@ -162,9 +167,109 @@ QValueAxis* MakeAxis(std::string_view title, double first, double last, const QF
   return axis;
 }
 
+// The stacking of the chart's own grid lines and of its axis lines, tick marks
+// and labels, over the plot area's ground and under the series.
+constexpr double kGridZ = 2, kAxisZ = 3;
+// The length of a tick mark and the gap from the axis line to its labels.
+constexpr double kLabelPadding = 4;
+
+// The label of tick k of ticks along an axis, as the chart writes its own.
+QString TickLabel(const QValueAxis& axis, int k, int ticks) {
+  return QString::asprintf("%.0f", axis.min() + k * (axis.max() - axis.min()) / (ticks - 1));
+}
+
+// The box the chart gives a label of this text: its advance and a pixel on
+// either side, the font's height to the next pixel and a pixel above and below; its text is drawn
+// a pixel in from the box's top left.
+QSizeF LabelBox(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  return {metrics.horizontalAdvance(text) + 2, std::ceil(metrics.height()) + 2};
+}
+
+// Draws the ticks between the end ticks of axis (which the chart draws itself) as
+// plain items where the chart would put its own: a grid line across the plot
+// area, a tick mark on the axis line and a label beyond it, a label hidden where
+// it would overlap the one before. Placed again whenever the plot area changes.
+PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
+  const int ticks = TickCount(axis.min(), axis.max());
+  PlainAxisTicks plain{&axis, {}, {}, {}};
+  const bool horizontal = axis.orientation() == Qt::Horizontal;
+  for (int k = 1; k + 1 < ticks; ++k) {
+    // The vertical grid lines lie under the horizontal ones, as the chart's own.
+    auto* line = new QGraphicsLineItem(&chart);
+    line->setZValue(horizontal ? kGridZ - 0.01 : kGridZ);
+    auto* mark = new QGraphicsLineItem(&chart);
+    mark->setZValue(kAxisZ);
+    auto* label = new QGraphicsSimpleTextItem(TickLabel(axis, k, ticks), &chart);
+    label->setFont(axis.labelsFont());
+    label->setZValue(kAxisZ);
+    plain.lines.append(line);
+    plain.marks.append(mark);
+    plain.labels.append(label);
+  }
+  const auto place = [&chart, &axis, plain, ticks, horizontal] {
+    const QRectF plot = chart.plotArea();
+    const QFont font = axis.labelsFont();
+    // The first label's box, the chart's own, whose far edge the next may not cross.
+    const QSizeF first = LabelBox(font, TickLabel(axis, 0, ticks));
+    double edge = horizontal ? std::lround(plot.left() - first.width() / 2) + first.width()
+                             : std::lround(plot.bottom() - first.height() / 2);
+    for (int k = 1; k + 1 < ticks; ++k) {
+      QGraphicsSimpleTextItem* label = plain.labels[k - 1];
+      const QSizeF box = LabelBox(font, label->text());
+      QPoint at;
+      bool overlaps = false;
+      if (horizontal) {
+        const double x = plot.left() + k * plot.width() / (ticks - 1);
+        plain.lines[k - 1]->setLine(x, plot.top(), x, plot.bottom());
+        plain.marks[k - 1]->setLine(x, plot.bottom(), x, plot.bottom() + kLabelPadding);
+        at = QPointF(x - box.width() / 2, plot.bottom() + kLabelPadding).toPoint();
+        overlaps = at.x() < edge;
+        if (!overlaps) edge = at.x() + box.width();
+      } else {
+        const double y = plot.bottom() - k * plot.height() / (ticks - 1);
+        const double axisLine = std::floor(plot.left());
+        plain.lines[k - 1]->setLine(plot.left(), y, plot.right(), y);
+        plain.marks[k - 1]->setLine(axisLine - kLabelPadding, y, axisLine, y);
+        at = QPointF(axisLine - kLabelPadding - box.width(), y - box.height() / 2).toPoint();
+        overlaps = at.y() + box.height() > edge;
+        if (!overlaps) edge = at.y();
+      }
+      label->setPos(at + QPoint(1, 1));
+      label->setVisible(!overlaps);
+    }
+  };
+  place();
+  QObject::connect(&chart, &QChart::plotAreaChanged, &chart, place);
+  // The vertical axis's labels between the ends may be wider than those at the
+  // ends, which alone the chart makes room for: the left margin takes the rest.
+  if (!horizontal) {
+    const QFontMetricsF metrics(axis.labelsFont());
+    double ends = 0, inner = 0;
+    for (int k = 0; k < ticks; ++k) {
+      double& widest = k == 0 || k + 1 == ticks ? ends : inner;
+      widest = std::max(widest, metrics.horizontalAdvance(TickLabel(axis, k, ticks)));
+    }
+    if (inner > ends) {
+      QMargins margins = chart.margins();
+      margins.setLeft(margins.left() + static_cast<int>(std::ceil(inner - ends)));
+      chart.setMargins(margins);
+    }
+  }
+  return plain;
+}
+
+// Gives the plain ticks the colours of their axis: its labels', grid's and line's.
+void StylePlainTicks(const PlainAxisTicks& plain) {
+  for (QGraphicsSimpleTextItem* label : plain.labels) label->setBrush(plain.axis->labelsBrush());
+  for (QGraphicsLineItem* line : plain.lines) line->setPen(plain.axis->gridLinePen());
+  for (QGraphicsLineItem* mark : plain.marks) mark->setPen(plain.axis->linePen());
+}
+
 // Fills one chart: a line of column `column` of the series against local time.
 void FillChart(QChart& chart, const GraphSeries& series, int column, std::string_view yTitle,
-               double yBottom, double yTop, std::string_view xTitle, const QFont& font) {
+               double yBottom, double yTop, std::string_view xTitle, const QFont& font,
+               std::vector<PlainAxisTicks>& ticks) {
   auto* line = new QLineSeries;
   for (int k = 0; k < series.PointCount; ++k) {
     line->append(series.TimeAxis[k], series.SeriesValues[k][column]);
@@ -176,6 +281,10 @@ void FillChart(QChart& chart, const GraphSeries& series, int column, std::string
   chart.addAxis(y, Qt::AlignLeft);
   line->attachAxis(x);
   line->attachAxis(y);
+  for (QValueAxis* axis : {x, y}) {
+    ticks.push_back(AddPlainTicks(chart, *axis));
+    StylePlainTicks(ticks.back());
+  }
 }
 
 QChartView* MakeChartView(QWidget* parent) {
@@ -339,9 +448,10 @@ void GraphWindow::drawGraphs() {
   title_ =
       AddPlainTitle(upper, ToQString(GraphTitle(state_.settings)), Scaled(base, kTitleFontScale));
   FillChart(upper, series, 0, axes.upperTitle, axes.upperBottom, axes.upperTop, kTimeAxisTitle,
-            base);
+            base, plainTicks_);
   // The lower graph shares the time axis; its title would only crowd the window.
-  FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base);
+  FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base,
+            plainTicks_);
   axisTitles_ = AddPlainAxisTitles(upper) + AddPlainAxisTitles(*lowerChart());
   if (dark_) applyLook();
   alignPlotAreas();
@@ -399,6 +509,7 @@ void GraphWindow::applyLook() {
   }
   if (title_) title_->setBrush(look.title);
   for (QGraphicsSimpleTextItem* title : axisTitles_) title->setBrush(look.axisTitles);
+  for (const PlainAxisTicks& plain : plainTicks_) StylePlainTicks(plain);
 }
 
 QColor GraphWindow::imageBackground() const {
@@ -413,12 +524,12 @@ int WidestLabel(const QChart& chart) {
   int widest = 0;
   for (const QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
     const auto* values = qobject_cast<const QValueAxis*>(axis);
-    if (!values || values->tickCount() < 2) continue;
+    if (!values) continue;
+    // The chart's own labels stand at the end ticks; the others are plain.
     const QFontMetrics metrics(values->labelsFont());
-    const double step = (values->max() - values->min()) / (values->tickCount() - 1);
-    for (int k = 0; k < values->tickCount(); ++k) {
-      const QString text = QString::asprintf("%.0f", values->min() + k * step);
-      widest = std::max(widest, metrics.boundingRect(text).width());
+    const int ticks = TickCount(values->min(), values->max());
+    for (int k = 0; k < ticks; k += ticks - 1) {
+      widest = std::max(widest, metrics.boundingRect(TickLabel(*values, k, ticks)).width());
     }
   }
   return widest;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "graphs/graph_layout.hpp"
 #include "state/app_state.hpp"
@@ -19,6 +20,8 @@
 class QChart;
 class QPalette;
 class QChartView;
+class QAbstractAxis;
+class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
 class QLabel;
 class QMenuBar;
@@ -46,6 +49,15 @@ struct ChartLook {
 // The look of the charts in a dark palette: its window colour as the ground, its
 // text colour for every text, the axes and the grid between the two.
 ChartLook ChartLookOf(const QPalette& palette);
+
+// The ticks of an axis between its two end ticks, drawn as plain items owned by
+// its chart: a label, a grid line and a tick mark each.
+struct PlainAxisTicks {
+  QAbstractAxis* axis = nullptr;
+  QList<QGraphicsSimpleTextItem*> labels;
+  QList<QGraphicsLineItem*> lines;
+  QList<QGraphicsLineItem*> marks;
+};
 
 // The kinds of image Save Image writes, in the order of the dialog's filters.
 enum class GraphImageType { Png = 0, Svg = 1, Pdf = 2 };
@@ -152,6 +164,7 @@ class GraphWindow : public QWidget {
   QLabel* credit_ = nullptr;
   QGraphicsSimpleTextItem* title_ = nullptr;    // owned by the upper chart
   QList<QGraphicsSimpleTextItem*> axisTitles_;  // the axes' titles, owned by the charts
+  std::vector<PlainAxisTicks> plainTicks_;      // the axes' inner ticks, owned by the charts
   bool drawPending_ = true;
   bool dark_ = false;
   std::optional<ChartLook> light_;  // the charts' own look, once read
