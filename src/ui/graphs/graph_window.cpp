@@ -391,12 +391,7 @@ GraphWindow::GraphWindow(QWidget* mainWindow, AppState& state, const PrompterFac
       prompter_(prompters(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("AZELO Graphs"));
-  // A dialog-like window: Escape closes it, and so does the desktop's Close key.
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-  }
+  CloseOnEscapeAndCtrlW(*this);
 
   menuBar_ = new QMenuBar(this);
   if (const MenuResource* menu = FindMenuResource("GRAPH")) {
@@ -688,6 +683,14 @@ QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRa
     }
   }
   return bytes;
+}
+
+void CloseOnEscapeAndCtrlW(QWidget& window) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(keys, &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
+  }
 }
 
 void SaveImageAs(FileChooser& chooser, Prompter& prompter,

@@ -59,6 +59,10 @@ struct PlainAxisTicks {
   QList<QGraphicsLineItem*> marks;
 };
 
+// Escape closes a graph window, as it does a dialog, and so does the desktop's
+// Close key (Ctrl+W).
+void CloseOnEscapeAndCtrlW(QWidget& window);
+
 // The kinds of image Save Image writes, in the order of the dialog's filters.
 enum class GraphImageType { Png = 0, Svg = 1, Pdf = 2 };
 

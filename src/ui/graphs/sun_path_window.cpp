@@ -290,11 +290,7 @@ SunPathWindow::SunPathWindow(QWidget* mainWindow, AppState& state, const Prompte
       path_(ComputeSunPath(state.settings)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("AZELO Sun Path"));
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-  }
+  CloseOnEscapeAndCtrlW(*this);
 
   menuBar_ = new QMenuBar(this);
   if (const MenuResource* menu = FindMenuResource("GRAPH")) {

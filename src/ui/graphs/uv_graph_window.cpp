@@ -1,22 +1,16 @@
 #include "ui/graphs/uv_graph_window.hpp"
 
 #include <QAreaSeries>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QImage>
-#include <QImageWriter>
 #include <QKeySequence>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenuBar>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -24,7 +18,6 @@
 
 #include "common/atomic_file.hpp"
 #include "graphs/uv_series.hpp"
-#include "output/save_flow.hpp"
 #include "resources/commands.hpp"
 #include "settings/uv_report.hpp"
 #include "solar/uv_index.hpp"
@@ -52,11 +45,7 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("AZELO UV Index"));
   resize(kWidth, kHeight);
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-  }
+  CloseOnEscapeAndCtrlW(*this);
 
   menuBar_ = new QMenuBar(this);
   QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
@@ -155,13 +144,11 @@ void UvGraphWindow::command(int id) {
       return;
     }
     case cmd::kGraphSaveImage: {
-      const SaveRequest request{
-          "Save Image", {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
       const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-      SaveTypedFileAs(*chooser, *prompter_, request, "graph",
-                      [this](const std::string& path, std::size_t type, std::string* error) {
-                        return writeImage(path, static_cast<GraphImageType>(type), error);
-                      });
+      SaveImageAs(*chooser, *prompter_,
+                  [this](const std::string& path, GraphImageType type, std::string* error) {
+                    return writeImage(path, type, error);
+                  });
       return;
     }
     case kClose:
@@ -188,53 +175,10 @@ bool UvGraphWindow::printTo(QPrinter& printer) {
 
 QByteArray UvGraphWindow::imageBytes(GraphImageType type) {
   const QSize area = view_->size();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   const QRectF target(QPointF(0, 0), QSizeF(area));
-  switch (type) {
-    case GraphImageType::Png: {
-      const double ratio = std::max(2.0, devicePixelRatioF());
-      QImage image(area * ratio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(ratio);
-      image.fill(Qt::white);
-      {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintChart(painter, target);
-      }
-      QImageWriter writer(&buffer, "png");
-      if (!writer.write(image)) return {};
-      break;
-    }
-    case GraphImageType::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(area);
-      svg.setViewBox(QRect(QPoint(0, 0), area));
-      svg.setTitle(windowTitle());
-      QPainter painter;
-      if (!painter.begin(&svg)) return {};
-      paintChart(painter, target);
-      if (!painter.end()) return {};
-      break;
-    }
-    case GraphImageType::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setTitle(windowTitle());
-      pdf.setCreator(QStringLiteral("Azelo"));
-      const double dpi = std::max(1.0, logicalDpiX() * 1.0);
-      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
-                                QStringLiteral("Chart"), QPageSize::ExactMatch));
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      QPainter painter;
-      if (!painter.begin(&pdf)) return {};
-      paintChart(painter, QRectF(0, 0, pdf.width(), pdf.height()));
-      if (!painter.end()) return {};
-      break;
-    }
-  }
-  return bytes;
+  return AreaImageBytes(type, area, std::max(2.0, devicePixelRatioF()), logicalDpiX(), Qt::white,
+                        windowTitle(), QString(),
+                        [this, &target](QPainter& painter) { paintChart(painter, target); });
 }
 
 bool UvGraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
