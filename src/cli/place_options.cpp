@@ -122,7 +122,7 @@ Settings StartSettings(const Context& context, StderrPrompter& prompter) {
 CalendarDay TodayIn(const ZoneRule& zone, const Context& context) {
   const long long now = context.now ? *context.now : static_cast<long long>(std::time(nullptr));
   const long long local = now + zone.offsetAt(now);
-  return DateOfDays(local >= 0 ? local / 86400 : -((-local + 86399) / 86400));
+  return DateOfDays(FloorDiv(local, kSecondsPerDay));
 }
 
 void SetCoordinate(const Coordinate& c, bool isLongitude, Settings& s) {
@@ -337,7 +337,7 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
 Observer DayObserver(const Place& place, const CalendarDay& date) {
   Settings s = place.settings;
   if (!place.zone->fixedHours()) {
-    const long long noon = DaysSinceEpoch(date) * 86400 + 12 * 3600;
+    const long long noon = DaysSinceEpoch(date) * kSecondsPerDay + 12 * 3600;
     s.TimeZone = static_cast<double>(place.zone->offsetAt(UtcOfLocal(*place.zone, noon))) / 3600;
   }
   return SunObserver(s);
@@ -346,7 +346,7 @@ Observer DayObserver(const Place& place, const CalendarDay& date) {
 double LocalHoursInForce(const Place& place, const CalendarDay& date, double hours) {
   const ZoneRule& zone = *place.zone;
   if (zone.fixedHours()) return hours;
-  const long long dayStart = DaysSinceEpoch(date) * 86400;
+  const long long dayStart = DaysSinceEpoch(date) * kSecondsPerDay;
   const long long noonOffset = zone.offsetAt(UtcOfLocal(zone, dayStart + 12 * 3600));
   const long long instant = dayStart + std::llround(hours * 3600) - noonOffset;
   return hours + static_cast<double>(zone.offsetAt(instant) - noonOffset) / 3600;
@@ -359,6 +359,22 @@ void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
   json.key("first_date").string(IsoDate(place.firstDate));
   json.key("days").integer(place.days);
   if (!place.placeName.empty()) json.key("place").string(place.placeName);
+}
+
+void BeginDaysDocument(JsonWriter& json, std::string_view command, const Place& place,
+                       const std::function<void(JsonWriter&)>& ownInputs) {
+  json.beginObject();
+  json.key("command").string(command);
+  json.key("inputs").beginObject();
+  WriteCommonJsonInputs(json, place);
+  if (ownInputs) ownInputs(json);
+  json.endObject();
+  json.key("days").beginArray(true);
+}
+
+void EndDaysDocument(JsonWriter& json) {
+  json.endArray();
+  json.endObject();
 }
 
 }  // namespace azelo::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -105,7 +106,15 @@ Observer DayObserver(const Place& place, const CalendarDay& date);
 double LocalHoursInForce(const Place& place, const CalendarDay& date, double noonZoneHours);
 
 // Writes the "inputs" members every command's JSON shares: latitude_deg,
-// longitude_deg, zone, first_date, days. The command adds its own after them.
+// longitude_deg, zone, first_date, days (and place). The command adds its own after
+// them.
 void WriteCommonJsonInputs(JsonWriter& json, const Place& place);
+
+// Begins the JSON document of a command that gives one record per day:
+// {"command": command, "inputs": {the shared members, then ownInputs's}, "days": [
+// — each day is then one object; EndDaysDocument closes the array and the document.
+void BeginDaysDocument(JsonWriter& json, std::string_view command, const Place& place,
+                       const std::function<void(JsonWriter&)>& ownInputs = nullptr);
+void EndDaysDocument(JsonWriter& json);
 
 }  // namespace azelo::cli

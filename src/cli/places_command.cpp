@@ -6,6 +6,7 @@
 #include "cli/commands.hpp"
 #include "cli/named_place.hpp"
 #include "common/number_text.hpp"
+#include "output/json_writer.hpp"
 #include "output/table_json.hpp"
 
 namespace azelo::cli {
@@ -80,25 +81,25 @@ void AppendCsv(std::string& out, const std::vector<PlaceRecord>& places) {
 }
 
 void AppendJson(std::string& out, std::string_view query, const std::vector<PlaceRecord>& places) {
-  out += "{\"command\":\"places\",\"query\":";
-  AppendJsonString(out, query);
-  out += ",\"places\":[";
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("command").string("places");
+  json.key("query").string(query);
+  json.key("places").beginArray(true);
   for (const PlaceRecord& p : places) {
-    out += &p == &places.front() ? "\n{\"name\":" : ",\n{\"name\":";
-    AppendJsonString(out, p.name);
-    out += ",\"state\":";
-    AppendJsonString(out, p.state);
-    out += ",\"country\":";
-    AppendJsonString(out, p.country);
-    out += ",\"full_name\":";
-    AppendJsonString(out, PlaceFullName(p));
-    out.append(",\"latitude_deg\":").append(Degrees(p.latitude));
-    out.append(",\"longitude_deg\":").append(Degrees(p.longitude));
-    out += ",\"zone\":";
-    AppendJsonString(out, p.zone);
-    out.append(",\"population\":").append(std::to_string(p.population)).append("}");
+    json.beginObject();
+    json.key("name").string(p.name);
+    json.key("state").string(p.state);
+    json.key("country").string(p.country);
+    json.key("full_name").string(PlaceFullName(p));
+    json.key("latitude_deg").numberText(Degrees(p.latitude));
+    json.key("longitude_deg").numberText(Degrees(p.longitude));
+    json.key("zone").string(p.zone);
+    json.key("population").integer(p.population);
+    json.endObject();
   }
-  out += "\n]}\n";
+  json.endArray();
+  json.endObject();
 }
 
 }  // namespace
@@ -156,11 +157,7 @@ int RunPlacesCommand(const Context& context, std::span<const std::string_view> a
   } else {
     AppendJson(out, query, places);
   }
-  context.out << out << std::flush;
-  if (!context.out) {
-    context.err << "azelo: could not write the result\n";
-    return kExitFailure;
-  }
+  context.out << out;
   return kExitSuccess;
 }
 

@@ -61,12 +61,7 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
   if (format == OutputFormat::Csv) {
     out += "date,sunrise_local,sunrise_azimuth_deg,sunset_local,sunset_azimuth_deg,message\r\n";
   } else if (format == OutputFormat::Json) {
-    json.beginObject();
-    json.key("command").string("sunrise");
-    json.key("inputs").beginObject();
-    WriteCommonJsonInputs(json, place);
-    json.endObject();
-    json.key("days").beginArray(true);
+    BeginDaysDocument(json, "sunrise", place);
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
@@ -122,16 +117,8 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
     }
     output.maybeFlush();
   }
-  if (format == OutputFormat::Json) {
-    json.endArray();
-    json.endObject();
-  }
+  if (format == OutputFormat::Json) EndDaysDocument(json);
   output.flush();
-  context.out << std::flush;
-  if (!context.out) {
-    context.err << "azelo: could not write the result\n";
-    return kExitFailure;
-  }
   return kExitSuccess;
 }
 

@@ -96,12 +96,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     for (const Field& f : kFields) out.append(",").append(f.key);
     out += "\r\n";
   } else if (format == OutputFormat::Json) {
-    json.beginObject();
-    json.key("command").string("suntimes");
-    json.key("inputs").beginObject();
-    WriteCommonJsonInputs(json, place);
-    json.endObject();
-    json.key("days").beginArray(true);
+    BeginDaysDocument(json, "suntimes", place);
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
@@ -119,16 +114,8 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     }
     output.maybeFlush();
   }
-  if (format == OutputFormat::Json) {
-    json.endArray();
-    json.endObject();
-  }
+  if (format == OutputFormat::Json) EndDaysDocument(json);
   output.flush();
-  context.out << std::flush;
-  if (!context.out) {
-    context.err << "azelo: could not write the result\n";
-    return kExitFailure;
-  }
   return kExitSuccess;
 }
 

@@ -97,15 +97,11 @@ void WriteJsonValue(JsonWriter& json, const std::string& value, bool number) {
   }
 }
 
-void WriteJsonHead(JsonWriter& json, const Place& place, const UvInputs& in) {
-  json.key("command").string("uv");
-  json.key("inputs").beginObject();
-  WriteCommonJsonInputs(json, place);
+void WriteOwnInputs(JsonWriter& json, const UvInputs& in) {
   json.key("atmosphere").integer(in.atmosphereModel);
   json.key("atmosphere_name").string(kAtmosphereOptionNames[in.atmosphereModel]);
   json.key("ozone_du").number(in.ozoneDu, 0);
   json.key("sky").string(kUvClearSkyNote);
-  json.endObject();
 }
 
 void WriteJsonDay(JsonWriter& json, const std::string& date, const UvDayTexts& t) {
@@ -174,9 +170,7 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   } else if (format == OutputFormat::Csv) {
     AppendCsvHeader(out);
   } else {
-    json.beginObject();
-    WriteJsonHead(json, place, inputs);
-    json.key("days").beginArray(true);
+    BeginDaysDocument(json, "uv", place, [&](JsonWriter& j) { WriteOwnInputs(j, inputs); });
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
@@ -193,16 +187,8 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
     }
     output.maybeFlush();
   }
-  if (format == OutputFormat::Json) {
-    json.endArray();
-    json.endObject();
-  }
+  if (format == OutputFormat::Json) EndDaysDocument(json);
   output.flush();
-  context.out << std::flush;
-  if (!context.out) {
-    context.err << "azelo: could not write the result\n";
-    return kExitFailure;
-  }
   return kExitSuccess;
 }
 

@@ -12,13 +12,6 @@ namespace azelo {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
-long long FloorDiv(long long a, long long b) {
-  const long long q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 void PutTwo(std::string& out, long long v) {
   out += static_cast<char>('0' + v / 10 % 10);
   out += static_cast<char>('0' + v % 10);

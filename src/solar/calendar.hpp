@@ -8,6 +8,15 @@
 // years and the ISO 8601 date text. Built on <chrono>'s calendar types.
 namespace azelo {
 
+inline constexpr long long kSecondsPerDay = 86400;
+
+// a / b rounded toward minus infinity (b > 0): the day of a time before 1970 is
+// the one it falls in.
+constexpr long long FloorDiv(long long a, long long b) {
+  const long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // Days since 1970-01-01 (negative before it).
 long long DaysSinceEpoch(const CalendarDay& date);
 

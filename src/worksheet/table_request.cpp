@@ -9,19 +9,12 @@ namespace azelo {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
 // Seconds from 0:00 universal time of the date to a universal clock value, read as
 // ToJ2000Days reads it: whole hours, then minutes.
 long long SecondsOfClock(double globalClock) {
   const double hours = std::floor(globalClock / 100);
   const double minutes = globalClock - 100 * hours;
   return std::llround((hours * 60 + minutes) * 60);
-}
-
-long long FloorDiv(long long a, long long b) {
-  const long long q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
 }  // namespace
@@ -71,6 +64,7 @@ TableRow TableDayRows::row(int i) const {
         LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
     row = ComputeTableRow(day_, localClock, RunGlobalClock(localClock, zoneHours_));
     row.utcSeconds = dayStart_ + SecondsOfClock(row.globalClock);
+    row.offsetSeconds = request_.zone->offsetAt(row.utcSeconds);
   } else {
     const long long instant = instantOf(k);
     const long long offset = request_.zone->offsetAt(instant);
@@ -78,8 +72,8 @@ TableRow TableDayRows::row(int i) const {
     row = ComputeTableRow(day_, LocalClockOfMinutes(localMinutes),
                           ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60));
     row.utcSeconds = instant;
+    row.offsetSeconds = offset;
   }
-  row.offsetSeconds = request_.zone->offsetAt(row.utcSeconds);
   row.date = date_;
   if (uvScale_ > 0) row.uvIndex = UvIndexFromScale(uvScale_, row.sun.Elevation);
   return row;

@@ -16,7 +16,6 @@ namespace {
 
 // TZif files of the database are a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxZoneFileBytes = 1 << 20;
-constexpr long long kSecondsPerDay = 86400;
 
 // A POSIX TZ rule date: Mm.w.d (month, week 1..5 with 5 the last, weekday 0 =
 // Sunday), Jn (day 1..365, no leap day) or n (day 0..365), and the local time of
@@ -199,11 +198,6 @@ class NamedZone : public ZoneRule {
   std::string description() const override { return name_; }
 
  private:
-  static long long FloorDiv(long long a, long long b) {
-    const long long q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-  }
-
   const LocalType& FirstStandardType() const {
     for (const LocalType& t : types_) {
       if (!t.isDst) return t;
