@@ -82,6 +82,40 @@ TEST(UvIndex, DiffersFromTheMeasuredFitAsDocumented) {
   }
 }
 
+// Independent reference computed with a radiative-transfer code: the sample output
+// of the TUV model, version 5.0 (NCAR; SAMPLE/usrout1 of its distribution, built
+// 2 November 2010, with the input file INPUTS/defin1), column "UV index (WMO, 1994)"
+// at sea level for 300 DU, surface albedo 0.1, the Elterman (1968) continental
+// aerosol with tauaer 0.235, delta-Eddington two-stream. The run is for 2002-03-21,
+// when its log gives an Earth-Sun factor of 1.00758-1.00768; the values below are
+// divided by it, since the model is for the mean Earth-Sun distance. The model is
+// within 10 % at 1.8 and 28.2 deg and 15 % above at 58.2 deg, where the sample's
+// aerosol, which the model's unpolluted air does not have, weighs more.
+struct RadiativeTransferCase {
+  double zenithDeg;
+  double tuvUvIndex;  // as printed, before the Earth-Sun factor
+  double earthSunFactor;
+  double differencePct;
+};
+
+constexpr RadiativeTransferCase kTuvSample[] = {
+    {1.829, 11.87, 1.0076792, 5.99},
+    {28.200, 8.537, 1.0076326, 8.67},
+    {58.205, 2.322, 1.0075837, 15.05},
+};
+
+TEST(UvIndex, DiffersFromTheRadiativeTransferSampleAsDocumented) {
+  for (const RadiativeTransferCase& c : kTuvSample) {
+    SCOPED_TRACE(testing::Message() << "zenith " << c.zenithDeg);
+    const double reference = c.tuvUvIndex / c.earthSunFactor;
+    const double value = UvIndex(c.zenithDeg, 300);
+    EXPECT_NEAR(100 * (value / reference - 1), c.differencePct, 0.05);
+    if (c.zenithDeg <= 30) {
+      EXPECT_NEAR(value, reference, 0.10 * reference);
+    }
+  }
+}
+
 TEST(UvIndex, OzoneColumnsAreTheStandardAtmospheresUnlessOverridden) {
   EXPECT_EQ(OzoneColumnDu(1), 277);
   EXPECT_EQ(OzoneColumnDu(2), 332);
