@@ -19,8 +19,9 @@ constexpr const char* kUsage =
     "The cities a name finds, best first, as --place takes the first: name, state,\n"
     "country, latitude and longitude (degrees, north and east positive), IANA time\n"
     "zone and population. Case and accents do not count (tromso finds Tromsø); a\n"
-    "state or country after a comma narrows the list (\"Portland, Maine\"). The list\n"
-    "holds the cities of 15,000 people or more (GeoNames, by way of libgeonames).\n"
+    "state or country after a comma narrows the list (\"Portland, Maine\"), as do the\n"
+    "usual short forms (\"Portland, ME\", \"London, UK\"). The list holds the cities\n"
+    "of 15,000 people or more (GeoNames, by way of libgeonames).\n"
     "No match is bad input.\n"
     "\n"
     "options:\n"
@@ -112,7 +113,7 @@ int RunPlacesCommand(const Context& context, std::span<const std::string_view> a
   for (const std::string_view arg : args) {
     if (!options.empty() && (options.back() == "--format" || options.back() == "--place")) {
       options.push_back(arg);  // the option's value
-    } else if (arg.starts_with("--")) {
+    } else if (arg.starts_with("--") || arg == "-h") {
       options.push_back(arg);
     } else {
       if (!query.empty()) query += ' ';

@@ -46,6 +46,109 @@ bool BeginsAWord(std::string_view haystack, std::string_view needle) {
   return false;
 }
 
+// Short forms people write after a comma where the list spells the name out: a few
+// countries' usual abbreviations, and the postal codes of the states, provinces and
+// territories of the United States, Canada and Australia. All folded.
+struct CountryShortForm {
+  const char* shortForm;
+  const char* countryCode;
+};
+
+constexpr CountryShortForm kCountryShortForms[] = {{"usa", "us"}, {"uk", "gb"}, {"uae", "ae"}};
+
+struct StateCode {
+  const char* countryCode;
+  const char* code;
+  const char* name;
+};
+
+constexpr StateCode kStateCodes[] = {
+    {"us", "al", "alabama"},
+    {"us", "ak", "alaska"},
+    {"us", "az", "arizona"},
+    {"us", "ar", "arkansas"},
+    {"us", "ca", "california"},
+    {"us", "co", "colorado"},
+    {"us", "ct", "connecticut"},
+    {"us", "de", "delaware"},
+    {"us", "dc", "district of columbia"},
+    {"us", "fl", "florida"},
+    {"us", "ga", "georgia"},
+    {"us", "hi", "hawaii"},
+    {"us", "id", "idaho"},
+    {"us", "il", "illinois"},
+    {"us", "in", "indiana"},
+    {"us", "ia", "iowa"},
+    {"us", "ks", "kansas"},
+    {"us", "ky", "kentucky"},
+    {"us", "la", "louisiana"},
+    {"us", "me", "maine"},
+    {"us", "md", "maryland"},
+    {"us", "ma", "massachusetts"},
+    {"us", "mi", "michigan"},
+    {"us", "mn", "minnesota"},
+    {"us", "ms", "mississippi"},
+    {"us", "mo", "missouri"},
+    {"us", "mt", "montana"},
+    {"us", "ne", "nebraska"},
+    {"us", "nv", "nevada"},
+    {"us", "nh", "new hampshire"},
+    {"us", "nj", "new jersey"},
+    {"us", "nm", "new mexico"},
+    {"us", "ny", "new york"},
+    {"us", "nc", "north carolina"},
+    {"us", "nd", "north dakota"},
+    {"us", "oh", "ohio"},
+    {"us", "ok", "oklahoma"},
+    {"us", "or", "oregon"},
+    {"us", "pa", "pennsylvania"},
+    {"us", "ri", "rhode island"},
+    {"us", "sc", "south carolina"},
+    {"us", "sd", "south dakota"},
+    {"us", "tn", "tennessee"},
+    {"us", "tx", "texas"},
+    {"us", "ut", "utah"},
+    {"us", "vt", "vermont"},
+    {"us", "va", "virginia"},
+    {"us", "wa", "washington"},
+    {"us", "wv", "west virginia"},
+    {"us", "wi", "wisconsin"},
+    {"us", "wy", "wyoming"},
+    {"ca", "ab", "alberta"},
+    {"ca", "bc", "british columbia"},
+    {"ca", "mb", "manitoba"},
+    {"ca", "nb", "new brunswick"},
+    {"ca", "nl", "newfoundland and labrador"},
+    {"ca", "ns", "nova scotia"},
+    {"ca", "nt", "northwest territories"},
+    {"ca", "nu", "nunavut"},
+    {"ca", "on", "ontario"},
+    {"ca", "pe", "prince edward island"},
+    {"ca", "qc", "quebec"},
+    {"ca", "sk", "saskatchewan"},
+    {"ca", "yt", "yukon"},
+    {"au", "nsw", "new south wales"},
+    {"au", "vic", "victoria"},
+    {"au", "qld", "queensland"},
+    {"au", "wa", "western australia"},
+    {"au", "sa", "south australia"},
+    {"au", "tas", "tasmania"},
+    {"au", "nt", "northern territory"},
+    {"au", "act", "australian capital territory"},
+};
+
+// Whether a folded state name is the named one: the same, or with a word before
+// ("State of Maine") or after ("Yukon Territory"), but not another state that
+// holds its name ("West Virginia" is not Virginia).
+bool IsState(std::string_view state, std::string_view name) {
+  if (state == name) return true;
+  if (state.size() > name.size() && state.starts_with(name) && state[name.size()] == ' ') {
+    return true;
+  }
+  const std::size_t of = state.size() - std::min(state.size(), name.size() + 4);
+  return state.size() >= name.size() + 4 && state.substr(of, 4) == " of " && state.ends_with(name);
+}
+
 bool IsSeparator(unsigned char c) {
   return c <= ' ' || (c < 0x80 && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
                       !(c >= 'A' && c <= 'Z'));
@@ -97,6 +200,25 @@ PlaceIndex::PlaceIndex(std::vector<PlaceRecord> places) : places_(std::move(plac
   }
 }
 
+bool PlaceIndex::Narrows(const Folded& f, const std::string& part) {
+  if (BeginsAWord(f.state, part) || BeginsAWord(f.country, part) || f.countryCode == part) {
+    return true;
+  }
+  // Short forms, also written with stops ("U.S.A.", "N.S.W." fold to "u s a", "n s w").
+  std::string compact = part;
+  std::erase(compact, ' ');
+  if (compact.size() > 3) return false;
+  if (compact == f.countryCode) return true;
+  for (const CountryShortForm& s : kCountryShortForms) {
+    if (compact == s.shortForm && f.countryCode == s.countryCode) return true;
+  }
+  for (const StateCode& s : kStateCodes) {
+    if (compact == s.code && f.countryCode == s.countryCode && IsState(f.state, s.name))
+      return true;
+  }
+  return false;
+}
+
 std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
   const std::size_t comma = query.find(',');
   const std::string name = FoldPlaceText(query.substr(0, comma));
@@ -117,9 +239,8 @@ std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const Folded& f = folded_[i];
     if (!BeginsAWord(f.name, name)) continue;
-    const bool narrowed = std::ranges::all_of(narrowing, [&](const std::string& part) {
-      return BeginsAWord(f.state, part) || BeginsAWord(f.country, part) || f.countryCode == part;
-    });
+    const bool narrowed =
+        std::ranges::all_of(narrowing, [&](const std::string& part) { return Narrows(f, part); });
     if (!narrowed) continue;
     matches.push_back({f.name == name ? 0 : f.name.starts_with(name) ? 1 : 2, i});
   }

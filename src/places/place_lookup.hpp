@@ -31,7 +31,9 @@ class PlaceIndex {
   // Germany", "Portland, Maine"). The name matches where, folded (FoldPlaceText),
   // it begins a word of a place's folded name and runs on from there ("york",
   // "new york" and "new yo" all find West New York); each narrowing part must so
-  // begin a word of the place's state or country, or be its country code. Order:
+  // begin a word of the place's state or country, or be its country code, or a
+  // usual short form of either ("USA", "UK"; "ME", "QC", "NSW" for the states,
+  // provinces and territories of the United States, Canada and Australia). Order:
   // the name equal to the query, then names that begin with it, then the rest;
   // within each, larger places first, then the list's own order. An empty name
   // matches nothing.
@@ -43,6 +45,8 @@ class PlaceIndex {
   struct Folded {
     std::string name, state, country, countryCode;
   };
+  // Whether a folded narrowing part names this place's state or country.
+  static bool Narrows(const Folded& f, const std::string& part);
   std::vector<PlaceRecord> places_;
   std::vector<Folded> folded_;  // places_[i] folded
 };

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_fixture.hpp"
@@ -328,13 +329,20 @@ TEST_F(CommandLineTest, HelpListsEveryCommandAndOption) {
   EXPECT_THAT(table.out, HasSubstr("--step MINUTES"));
   // -h is --help for every command, as for the program.
   EXPECT_EQ(run({"-h"}).out, o.out);
-  for (const char* command : {"table", "sunrise", "suntimes"}) {
+  for (const char* command : {"table", "sunrise", "suntimes", "uv", "places"}) {
     SCOPED_TRACE(command);
-    const Outcome shortHelp = run({command, "--lat", "10", "-h"});
+    // places takes a name where the others take --lat; -h after either is help,
+    // not a place called "h".
+    const bool places = std::string_view(command) == "places";
+    const Outcome shortHelp =
+        places ? run({command, "Berlin", "-h"}) : run({command, "--lat", "10", "-h"});
     EXPECT_EQ(shortHelp.code, kExitSuccess);
     EXPECT_EQ(shortHelp.err, "");
     EXPECT_EQ(shortHelp.out, run({command, "--help"}).out);
     EXPECT_THAT(shortHelp.out, HasSubstr("usage: azelo "));
+    if (places) {
+      EXPECT_EQ(run({command, "-h"}).out, shortHelp.out);
+    }
   }
   EXPECT_THAT(table.out, HasSubstr("W/(m^2 sr)"));
   EXPECT_EQ(run({"--version"}).out, "azelo 1.32\n");

@@ -45,6 +45,13 @@ TEST(GeonamesPlaceIndex, TableOfQueries) {
        43.6574, -70.2589, "America/New_York"},
       {"Portland, Oregon", "Portland, Oregon, United States of America", "Oregon", 45.5234,
        -122.6762, "America/Los_Angeles"},
+      // The short forms on the real names: "State of Maine", "Yukon Territory".
+      {"Portland, ME", "Portland, State of Maine, United States of America", "State of Maine",
+       43.6574, -70.2589, "America/New_York"},
+      {"London, UK", "London, England, United Kingdom", "England", 51.5085, -0.1257,
+       "Europe/London"},
+      {"Whitehorse, YT", "Whitehorse, Yukon Territory, Canada", "Yukon Territory", 60.7161,
+       -135.0538, "America/Whitehorse"},
       {"Las Cruces", "Las Cruces, New Mexico, United States of America", "New Mexico", 32.3123,
        -106.7783, "America/Denver"},
       {"Kathmandu", "Kathmandu, Bagmati Province, Nepal", "Bagmati Province", 27.7017, 85.3206,

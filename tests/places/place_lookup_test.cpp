@@ -66,7 +66,7 @@ TEST(PlaceIndex, MatchesWordsRanksAndNarrows) {
       {"Berlin, Germany", {"Berlin/Berlin", "Bernau bei Berlin/Brandenburg"}},
       {"berlin,de", {"Berlin/Berlin", "Bernau bei Berlin/Brandenburg"}},
       {"Berlin, United States", {"Berlin/New Hampshire", "New Berlin/Wisconsin"}},
-      {"Berlin, New Hampshire, USA", {}},
+      {"Berlin, New Hampshire, USA", {"Berlin/New Hampshire"}},
       {"Berlin, New Hampshire, United", {"Berlin/New Hampshire"}},
       {"Berlin,",
        {"Berlin/Berlin", "Berlin/New Hampshire", "Berlingen/Thurgau", "New Berlin/Wisconsin",
@@ -79,6 +79,48 @@ TEST(PlaceIndex, MatchesWordsRanksAndNarrows) {
       {"erlin", {}},
       {"", {}},
       {" , Germany", {}},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Names(index.find(c.query)), c.names) << c.query;
+}
+
+// Short forms after a comma: country abbreviations and the postal codes of states,
+// provinces and territories, with or without stops, where the list spells the names
+// out ("State of Maine", "Yukon Territory"). A code names one state, not another
+// that holds its name, and only in its own country.
+TEST(PlaceIndex, NarrowsByUsualShortForms) {
+  const PlaceIndex index({
+      Place("Portland", "Oregon", "United States of America", "US", 652503),
+      Place("Portland", "State of Maine", "United States of America", "US", 66881),
+      Place("Richmond", "Virginia", "United States of America", "US", 226610),
+      Place("Richmond", "West Virginia", "United States of America", "US", 1000),
+      Place("Richmond", "British Columbia", "Canada", "CA", 182000),
+      Place("Perth", "Western Australia", "Australia", "AU", 1896548),
+      Place("Perth", "Scotland", "United Kingdom", "GB", 43450),
+      Place("Whitehorse", "Yukon Territory", "Canada", "CA", 25085),
+      Place("Washington D.C.", "District of Columbia", "United States of America", "US", 689545),
+      Place("Washington", "England", "United Kingdom", "GB", 53526),
+  });
+  struct Case {
+    const char* query;
+    std::vector<std::string> names;
+  };
+  const Case kCases[] = {
+      {"Portland, ME", {"Portland/State of Maine"}},
+      {"portland, or, usa", {"Portland/Oregon"}},
+      {"Portland, U.S.A.", {"Portland/Oregon", "Portland/State of Maine"}},
+      {"Portland, US", {"Portland/Oregon", "Portland/State of Maine"}},
+      {"Richmond, VA", {"Richmond/Virginia"}},
+      {"Richmond, WV", {"Richmond/West Virginia"}},
+      {"Richmond, BC", {"Richmond/British Columbia"}},
+      {"Richmond, CA", {"Richmond/British Columbia"}},  // Canada's code; no California here
+      {"Perth, WA", {"Perth/Western Australia"}},
+      {"Perth, UK", {"Perth/Scotland"}},
+      {"Perth, N.S.W.", {}},
+      {"Whitehorse, YT", {"Whitehorse/Yukon Territory"}},
+      {"Washington, DC", {"Washington D.C./District of Columbia"}},
+      {"Washington, UK", {"Washington/England"}},
+      {"Portland, MEX", {}},
+      {"Portland, TX", {}},
   };
   for (const Case& c : kCases) EXPECT_EQ(Names(index.find(c.query)), c.names) << c.query;
 }
