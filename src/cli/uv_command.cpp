@@ -28,8 +28,8 @@ constexpr const char* kUsage =
     "minute of local standard time: the peak and its time, the WHO category of the\n"
     "peak, the first and last time with an index of 3 or more (protection needed;\n"
     "\"none\" when it stays below 3), the day's erythemal dose in J/m^2 and SED, and\n"
-    "the minutes at the peak until sunburn for the skin types I-VI. Clear sky;\n"
-    "clouds, altitude and snow are not modelled.\n"
+    "the minutes at the peak until sunburn for the skin types I-VI (\"none\" past a\n"
+    "whole day). Clear sky; clouds, altitude and snow are not modelled.\n"
     "\n"
     "options:\n";
 

@@ -19,8 +19,11 @@ UvDayTexts FormatUvDay(const UvDay& day) {
       day.protectionNeeded ? SunClockText(day.protectionToHours) : std::string(kUvNoneText);
   t.doseJPerM2 = FixedText(day.doseJPerM2, 0, 0);
   t.doseSed = FixedText(day.doseSed, 0, 1);
+  // A skin that would need more than a whole day at the peak's index doesn't burn that
+  // day: "none", not a count of millions of minutes with the sun grazing the horizon.
   for (std::size_t i = 0; i < t.burnMinutes.size(); ++i) {
-    t.burnMinutes[i] = day.sunUp ? FixedText(day.burnMinutes[i], 0, 0) : std::string(kUvNoneText);
+    const bool burns = day.sunUp && day.burnMinutes[i] <= kMinutesPerDay;
+    t.burnMinutes[i] = burns ? FixedText(day.burnMinutes[i], 0, 0) : std::string(kUvNoneText);
   }
   return t;
 }

@@ -13,7 +13,6 @@ namespace azelo {
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 

@@ -37,6 +37,10 @@ inline constexpr std::array<double, 6> kSkinTypeMedJPerM2 = {200, 250, 300, 450,
 // One standard erythemal dose (SED), J/m^2 (CIE S 007/E-1998).
 inline constexpr double kStandardErythemalDoseJPerM2 = 100;
 
+// The minutes of a day: the day's index is taken at each of them, and a burn time
+// longer than this isn't reached in the day.
+inline constexpr int kMinutesPerDay = 24 * 60;
+
 // The cosine of the sun's zenith angle (the sine of its geometric elevation) at a
 // local standard time 0..24 hours after 0:00 of the date: ComputeSolarPosition's
 // sun, with its right ascension and declination interpolated between whole hours

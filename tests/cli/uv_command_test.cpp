@@ -71,6 +71,28 @@ TEST_F(UvCommandTest, CsvAndAPolarNightReadNone) {
             "2026-12-21,0.0,none,Low,none,none,0,0.0,none,none,none,none,none,none\r\n");
 }
 
+// A burn time longer than the day isn't reached at the peak's index: none, not
+// hundreds of millions of minutes with the sun grazing the horizon.
+TEST_F(UvCommandTest, BurnTimesLongerThanADayReadNone) {
+  struct Case {
+    const char* latitude;
+    const char* row;
+  };
+  const Case kCases[] = {
+      // Peak 0.2: 200 J/m^2 / (0.2 x 0.025 W/m^2) is about 11 hours for type I.
+      {"55", "2026-12-21,0.2,12:18,Low,none,none,58,0.6,691,864,1037,none,none,none\r\n"},
+      // The sun just above the horizon at noon: an index above 0 that rounds to 0.0.
+      {"66.5", "2026-12-21,0.0,12:18,Low,none,none,0,0.0,none,none,none,none,none,none\r\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.latitude);
+    const Outcome r = run({"uv", "--lat", c.latitude, "--lon", "10", "--zone", "1", "--date",
+                           "2026-12-21", "--atmosphere", "midlatitude-winter", "--format", "csv"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_THAT(r.out, ::testing::EndsWith(c.row));
+  }
+}
+
 TEST_F(UvCommandTest, BadOzoneOrAtmosphereIsBadInput) {
   for (const char* ozone : {"50", "601", "lots", ""}) {
     const Outcome r = run({"uv", "--ozone", ozone});
