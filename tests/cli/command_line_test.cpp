@@ -168,6 +168,36 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   }
 }
 
+// A data file whose name is no UTF-8 (a Latin-1 "é", a lone continuation byte, an
+// overlong slash, a surrogate half) still gives a JSON document a strict parser
+// reads: each bad byte becomes U+FFFD; valid UTF-8, quotes, backslashes and control
+// characters pass as they are.
+TEST_F(CommandLineTest, JsonStaysValidForAnyDataFileName) {
+  struct Case {
+    std::string name;
+    std::string shown;  // the end of data_file as the parsed document gives it
+  };
+  const Case kCases[] = {
+      {"caf\xe9.dta", "caf\uFFFD.dta"},
+      {"a\x80"
+       "b\xc0\xaf.dta",
+       "a\uFFFD"
+       "b\uFFFD\uFFFD.dta"},
+      {"\xed\xa0\x80.dta", "\uFFFD\uFFFD\uFFFD.dta"},
+      {"\xe9t\xc3\xa9 \"q\" \\ \t.dta", "\uFFFDt\u00e9 \"q\" \\ \t.dta"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    const std::string path = folder_ / c.name;
+    azelo::testing::WriteBytes(path, azelo::testing::ReadBytes(kShippedData));
+    const Outcome o = run({"table", "--format", "json", "--data", path});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    nlohmann::json doc;
+    ASSERT_NO_THROW(doc = nlohmann::json::parse(o.out));
+    EXPECT_THAT(doc["inputs"]["data_file"].get<std::string>(), ::testing::EndsWith(c.shown));
+  }
+}
+
 TEST_F(CommandLineTest, LeapDayOnlyWithAYear) {
   const Outcome leap =
       run({"table", "--format", "csv", "--date", "2024-02-29", "--data", kShippedData});
