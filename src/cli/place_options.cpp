@@ -162,6 +162,15 @@ double ParseOzoneOption(std::string_view text) {
   return *value;
 }
 
+std::string OzoneText(double du) {
+  std::string text = FixedText(du, 0, 6);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
 bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& o) {
   if (name == "--lat") {
     o.latitude = std::string(reader.value());

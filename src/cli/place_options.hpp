@@ -41,6 +41,10 @@ int ParseAtmosphereOption(std::string_view text, std::string_view command);
 // otherwise bad input.
 double ParseOzoneOption(std::string_view text);
 
+// An ozone column as the output names it: to the millionth of a Dobson unit,
+// without trailing zeros ("332", "300.5").
+std::string OzoneText(double du);
+
 // The options as given (texts kept until ResolvePlace checks them).
 struct PlaceOptions {
   std::optional<std::string> latitude;       // --lat: -33.87, 33.87S, 33:52S

@@ -113,7 +113,9 @@ int RunPlacesCommand(const Context& context, std::span<const std::string_view> a
   for (const std::string_view arg : args) {
     if (!options.empty() && (options.back() == "--format" || options.back() == "--place")) {
       options.push_back(arg);  // the option's value
-    } else if (arg.starts_with("--") || arg == "-h") {
+    } else if (arg.size() > 1 && arg.starts_with('-')) {
+      // An option, short ones too: -h is the help, any other is refused as the
+      // other commands refuse it, never searched for as part of the name.
       options.push_back(arg);
     } else {
       if (!query.empty()) query += ' ';

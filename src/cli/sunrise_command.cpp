@@ -6,6 +6,7 @@
 #include "output/json_writer.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/sunrise_report.hpp"
+#include "solar/sun_times_text.hpp"
 #include "solar/sunrise_search.hpp"
 #include "solar/time_conversions.hpp"
 
@@ -31,18 +32,13 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// "03:52" of a crossing's local clock value, to the nearest minute.
+// "03:52" of a crossing's local clock value, to the nearest minute; one after the
+// next midnight reads past 24:00 ("24:13") and one before the date's midnight has a
+// minus sign ("-03:19"), as the sun times give them.
 std::string ClockText(double clock) {
   const double hours = std::floor(clock / 100);
   const long long minutes = std::llround(hours * 60 + (clock - 100 * hours));
-  const long long h = minutes / 60, m = minutes % 60;
-  std::string text;
-  text += static_cast<char>('0' + h / 10 % 10);
-  text += static_cast<char>('0' + h % 10);
-  text += ':';
-  text += static_cast<char>('0' + m / 10);
-  text += static_cast<char>('0' + m % 10);
-  return text;
+  return SunClockText(static_cast<double>(minutes) / 60);
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ void WriteJson(JsonWriter& json, const CalendarDay& date, const SunTimesTexts& t
   json.endObject();
 }
 
+// The times, found in the offset at the date's noon, each in the offset in force at
+// it: on a clock-change day an event on the other side of the change reads the
+// clock the zone shows then. The day length stays the time that passes.
+SunTimes InForce(const Place& place, const CalendarDay& date, SunTimes times) {
+  times.solarNoonHours = LocalHoursInForce(place, date, times.solarNoonHours);
+  for (DawnDusk* pair : {&times.sun, &times.civil, &times.nautical, &times.astronomical}) {
+    for (SunEvent* event : {&pair->dawn, &pair->dusk}) {
+      if (event->occurs()) event->localHours = LocalHoursInForce(place, date, event->localHours);
+    }
+  }
+  return times;
+}
+
 }  // namespace
 
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args) {
@@ -101,7 +114,8 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const SunTimesTexts texts =
-        FormatSunTimes(ComputeSunTimes(DayObserver(place, date), date), kShortNoCrossingWords);
+        FormatSunTimes(InForce(place, date, ComputeSunTimes(DayObserver(place, date), date)),
+                       kShortNoCrossingWords);
     if (format == OutputFormat::Text) {
       if (several) out.append(d == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       AppendText(out, texts);

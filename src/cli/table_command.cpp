@@ -51,7 +51,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   json.key("step_minutes").integer(r.hours.incrementMinutes);
   json.key("atmosphere").integer(r.atmosphereModel);
   json.key("atmosphere_name").string(kAtmosphereOptionNames[r.atmosphereModel]);
-  json.key("ozone_du").number(r.ozoneDu, 0);
+  json.key("ozone_du").numberText(OzoneText(r.ozoneDu));
   json.key("data_file");
   if (r.dataFile.empty()) {
     json.null();

@@ -100,7 +100,7 @@ void WriteJsonValue(JsonWriter& json, const std::string& value, bool number) {
 void WriteOwnInputs(JsonWriter& json, const UvInputs& in) {
   json.key("atmosphere").integer(in.atmosphereModel);
   json.key("atmosphere_name").string(kAtmosphereOptionNames[in.atmosphereModel]);
-  json.key("ozone_du").number(in.ozoneDu, 0);
+  json.key("ozone_du").numberText(OzoneText(in.ozoneDu));
   json.key("sky").string(kUvClearSkyNote);
 }
 
@@ -166,7 +166,7 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   if (format == OutputFormat::Text) {
     out.append("Clear sky; clouds, altitude and snow not modelled.\n");
     out.append(kAtmosphereLongNames[static_cast<std::size_t>(inputs.atmosphereModel)]);
-    out.append(", ozone ").append(FixedText(inputs.ozoneDu, 0, 0)).append(" DU\n");
+    out.append(", ozone ").append(OzoneText(inputs.ozoneDu)).append(" DU\n");
   } else if (format == OutputFormat::Csv) {
     AppendCsvHeader(out);
   } else {

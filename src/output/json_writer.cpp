@@ -7,10 +7,44 @@
 
 namespace azelo {
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of text (RFC 3629: no
+// overlong forms, no surrogate halves, nothing above U+10FFFF), or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+// A JSON text is UTF-8: a byte that starts no well-formed sequence (a Latin-1 file
+// name, say) is written as U+FFFD, so that the document stays readable.
 void AppendJsonString(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -19,8 +53,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
       out += "\\u00";
       out += kHex[u >> 4];
       out += kHex[u & 15];
-    } else {
+    } else if (u < 0x80) {
       out += c;
+    } else if (const std::size_t length = Utf8SequenceLength(text.substr(i))) {
+      out.append(text.substr(i, length));
+      i += length - 1;
+    } else {
+      out += "\xEF\xBF\xBD";
     }
   }
   out += '"';

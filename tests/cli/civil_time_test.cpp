@@ -12,6 +12,8 @@
 
 #include "cli/cli_fixture.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace azelo::cli {
 namespace {
 
@@ -162,6 +164,34 @@ TEST_F(CivilTimeTest, SunTimesUseTheOffsetInForceAtEachEvent) {
     SCOPED_TRACE(key);
     // One hour later on the clock, less the few minutes the day moves.
     EXPECT_NEAR(hours(change, key) - hours(before, key), 1.0, 0.06);
+  }
+}
+
+// Nuuk moves its clocks at 01:00 universal time, late on a Saturday evening: the
+// day's noon is in the old offset, its last twilight in the new one. Each event
+// reads the clock the zone shows at it, past 24:00 when that is the next day.
+// Expected times from python3-ephem (the sun's centre at -12 and -18 deg, upper
+// limb at -0:34 refraction), turned into local time by Python's zoneinfo.
+TEST_F(CivilTimeTest, SunTimesAfterAnEveningClockChangeUseTheNewOffset) {
+  struct Case {
+    const char* date;
+    std::vector<std::pair<const char*, const char*>> times;  // key, local time
+  };
+  const Case kCases[] = {
+      // -03 to -02 at 22:00 local: astronomical dusk 01:05Z is 23:05 -02.
+      {"2022-03-26",
+       {{"sunset", "19:01"}, {"nautical_dusk", "20:51"}, {"astronomical_dusk", "23:05"}}},
+      // -02 to -01 at 23:00 local: astronomical dusk 01:31Z is 00:31 -01 the next day.
+      {"2024-03-30",
+       {{"solar_noon", "13:31"}, {"nautical_dusk", "22:08"}, {"astronomical_dusk", "24:31"}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.date);
+    const Outcome o = run({"suntimes", "--lat", "64.18", "--lon", "-51.72", "--tz", "America/Nuuk",
+                           "--date", c.date, "--format", "json"});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    const nlohmann::json day = nlohmann::json::parse(o.out)["days"][0];
+    for (const auto& [key, time] : c.times) EXPECT_EQ(day.value(key, std::string()), time) << key;
   }
 }
 

@@ -168,6 +168,36 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   }
 }
 
+// A data file whose name is no UTF-8 (a Latin-1 "é", a lone continuation byte, an
+// overlong slash, a surrogate half) still gives a JSON document a strict parser
+// reads: each bad byte becomes U+FFFD; valid UTF-8, quotes, backslashes and control
+// characters pass as they are.
+TEST_F(CommandLineTest, JsonStaysValidForAnyDataFileName) {
+  struct Case {
+    std::string name;
+    std::string shown;  // the end of data_file as the parsed document gives it
+  };
+  const Case kCases[] = {
+      {"caf\xe9.dta", "caf\uFFFD.dta"},
+      {"a\x80"
+       "b\xc0\xaf.dta",
+       "a\uFFFD"
+       "b\uFFFD\uFFFD.dta"},
+      {"\xed\xa0\x80.dta", "\uFFFD\uFFFD\uFFFD.dta"},
+      {"\xe9t\xc3\xa9 \"q\" \\ \t.dta", "\uFFFDt\u00e9 \"q\" \\ \t.dta"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    const std::string path = folder_ / c.name;
+    azelo::testing::WriteBytes(path, azelo::testing::ReadBytes(kShippedData));
+    const Outcome o = run({"table", "--format", "json", "--data", path});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    nlohmann::json doc;
+    ASSERT_NO_THROW(doc = nlohmann::json::parse(o.out));
+    EXPECT_THAT(doc["inputs"]["data_file"].get<std::string>(), ::testing::EndsWith(c.shown));
+  }
+}
+
 TEST_F(CommandLineTest, LeapDayOnlyWithAYear) {
   const Outcome leap =
       run({"table", "--format", "csv", "--date", "2024-02-29", "--data", kShippedData});
@@ -390,6 +420,42 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
   ASSERT_EQ(doc["days"].size(), 1u);
   EXPECT_EQ(doc["days"][0], nlohmann::json::parse(R"({"date":"1995-06-21",
       "message":"Sun either up all day or not up at all!"})"));
+}
+
+// A zone far from the longitude moves a crossing before the date's midnight or
+// after the next one; CSV and JSON then give it as the sun times do, "-03:19" or
+// "29:07", never a broken clock text (a comma in it would split the CSV row). The
+// text keeps the dialog's clock value. Universal times of the crossings from
+// python3-ephem: 05:40 rise, 17:06 set at 10 N 10 E on 2025-12-31 and 2026-01-01.
+TEST_F(CommandLineTest, SunriseBeforeMidnightOrAfterTheNextInCsvAndJson) {
+  struct Case {
+    const char* zone;
+    const char* csvRow;
+    const char* sunriseJson;
+  };
+  const Case kCases[] = {
+      {"-9", "2026-01-01,-03:19,113,08:07,247,\r\n", "-03:19"},
+      {"14", "2026-01-01,-04:20,113,07:06,247,\r\n", "-04:20"},
+      {"-12", "2026-01-01,17:41,113,29:07,247,\r\n", "17:41"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.zone);
+    const std::vector<std::string> place = {"sunrise", "--lat", "10",     "--lon",     "10",
+                                            "--zone",  c.zone,  "--date", "2026-01-01"};
+    std::vector<std::string> csv = place, json = place;
+    csv.insert(csv.end(), {"--format", "csv"});
+    json.insert(json.end(), {"--format", "json"});
+    const Outcome rows = run(csv);
+    ASSERT_EQ(rows.code, kExitSuccess) << rows.err;
+    EXPECT_EQ(Lines(rows.out).size(), 2u);
+    EXPECT_EQ(rows.out.substr(rows.out.find("\r\n") + 2), c.csvRow);
+    const nlohmann::json doc = nlohmann::json::parse(run(json).out);
+    EXPECT_EQ(doc["days"][0]["sunrise_local"].get<std::string>(), c.sunriseJson);
+  }
+  EXPECT_EQ(
+      run({"sunrise", "--lat", "10", "--lon", "10", "--zone", "-9", "--date", "2026-01-01"}).out,
+      "Sunrise at -359 @ Azimuth: 113 deg.\n"
+      "Sunset  at  807 @ Azimuth: 247 deg.\n");
 }
 
 }  // namespace

@@ -129,6 +129,9 @@ TEST_F(PlacesCommandTest, NoMatchIsBadInputWithNothingOnStandardOutput) {
         std::vector<std::string>{"table", "--place", "Berlin, Norway", "--format", "json"},
         std::vector<std::string>{"places", "Xyzzyq"}, std::vector<std::string>{"places"},
         std::vector<std::string>{"places", "--format", "yaml", "Berlin"},
+        // A short option is no part of the name: not a search for "x" or "Berlin -v".
+        std::vector<std::string>{"places", "-x"},
+        std::vector<std::string>{"places", "Berlin", "-v"},
         std::vector<std::string>{"sunrise", "--place"}}) {
     SCOPED_TRACE(args.back());
     const Outcome o = run(args);

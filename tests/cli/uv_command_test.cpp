@@ -105,6 +105,30 @@ TEST_F(UvCommandTest, BadOzoneOrAtmosphereIsBadInput) {
   EXPECT_THAT(r.err, HasSubstr("--atmosphere needs 1..5"));
 }
 
+// A column given to a fraction of a Dobson unit is used and reported as given, not
+// rounded to a whole one in the inputs the output names.
+TEST_F(UvCommandTest, AFractionalOzoneColumnIsReportedAsGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    double ozone;
+  };
+  const Case kCases[] = {
+      {{"uv", "--ozone", "300.5"}, 300.5},
+      {{"uv", "--ozone", "280"}, 280},
+      {{"table", "--ozone", "300.25", "--data", testing::kShippedData}, 300.25},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args[2]);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--date", "2026-06-21", "--format", "json"});
+    const Outcome r = run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["inputs"]["ozone_du"], c.ozone);
+  }
+  EXPECT_THAT(run({"uv", "--ozone", "300.5"}).out,
+              HasSubstr("\nMidlatitude summer, ozone 300.5 DU\n"));
+}
+
 // The day's dose is the integral of the table's uv_index column: a one-minute
 // table summed as 0.025 W/m^2 per unit index for 60 s a row.
 TEST_F(UvCommandTest, DoseIsTheIntegralOfTheTablesColumn) {
