@@ -53,6 +53,16 @@ namespace {
 int RunArguments(std::span<const std::string_view> args, const Context& context) {
   const std::string_view first = args.front();
   if (first == "--help" || first == "-h" || first == "help") {
+    // "azelo help table" is "azelo table --help".
+    if (first == "help" && args.size() > 1) {
+      for (const Command& c : kCommands) {
+        if (c.name == args[1]) {
+          const std::string_view help[] = {"--help"};
+          return c.run(context, std::span<const std::string_view>(help));
+        }
+      }
+      throw BadInput("unknown command '" + std::string(args[1]) + "'", true);
+    }
     context.out << Usage();
     return kExitSuccess;
   }

@@ -374,6 +374,14 @@ TEST_F(CommandLineTest, HelpListsEveryCommandAndOption) {
       EXPECT_EQ(run({command, "-h"}).out, shortHelp.out);
     }
   }
+  // "help COMMAND" is that command's help; an unknown one is bad input.
+  EXPECT_EQ(run({"help"}).out, o.out);
+  EXPECT_EQ(run({"help", "table"}).out, table.out);
+  EXPECT_EQ(run({"help", "places"}).out, run({"places", "--help"}).out);
+  const Outcome unknown = run({"help", "tables"});
+  EXPECT_EQ(unknown.code, kExitBadInput);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_THAT(unknown.err, HasSubstr("unknown command 'tables'"));
   EXPECT_THAT(table.out, HasSubstr("W/(m^2 sr)"));
   EXPECT_EQ(run({"--version"}).out, "azelo 1.32\n");
 }
