@@ -54,6 +54,7 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
   assert(s.AtmosphereModel >= 0 && s.AtmosphereModel <= kAtmosphereModelCount);
   const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
   const TableRequest request = RunTableRequest(s, data.radiance, *zone);
+  sheet.RunAtmosphereModel = s.AtmosphereModel;
   const TableDayRows rows(request, request.firstDate);
 
   auto rowFields = [&](int i, std::string& out) { AppendRowFields(out, rows.row(i)); };

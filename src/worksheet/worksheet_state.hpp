@@ -12,7 +12,10 @@ struct WorksheetState {
   std::int16_t LineCount = 0;  // number of the last line added; 0 when empty
   std::int16_t BlockRow = 0;   // row position within the current block of the table
   bool RunComplete = false;    // the last Run produced all its rows
-  bool DataChanged = false;    // the worksheet holds results not yet saved
+  // The atmosphere the last Run computed with (0: none), which the graphs of that
+  // Run keep when the settings' atmosphere changes after it.
+  std::int16_t RunAtmosphereModel = 0;
+  bool DataChanged = false;  // the worksheet holds results not yet saved
 };
 
 }  // namespace azelo

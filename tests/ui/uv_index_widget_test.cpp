@@ -140,6 +140,28 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   EXPECT_FALSE(desk.state.GraphWindowOpen);
 }
 
+// The graph is of the Run: choosing another atmosphere after it changes neither the
+// index drawn nor the atmosphere named, as the other graphs and Export CSV keep the
+// Run's values.
+TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
+  Desk desk;
+  desk.run();  // the built-in Midlatitude summer, 332 DU
+  desk.state.settings.AtmosphereModel = 5;
+  UvGraphWindow* window =
+      RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+  ASSERT_TRUE(window);
+  QChart& chart = *window->chart();
+  EXPECT_TRUE(chart.title().contains("Midlatitude summer (ozone 332 DU)"))
+      << chart.title().toStdString();
+  auto* line = qobject_cast<QLineSeries*>(chart.series().back());
+  ASSERT_TRUE(line);
+  double peak = 0;
+  for (const QPointF& p : line->points()) peak = std::max(peak, p.y());
+  EXPECT_GT(peak, 10);  // Subarctic winter's 380 DU would give under 10
+  EXPECT_LT(peak, 11);
+  window->close();
+}
+
 TEST(UvGraph, ImagesAndPrintingDrawTheChart) {
   Desk desk;
   desk.run();

@@ -57,14 +57,16 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), this, [this] { command(kClose); });
 
-  const Settings& s = state.settings;
-  const std::vector<UvPoint> points = BuildUvSeries(state.lines, s.AtmosphereModel);
+  // The Run's atmosphere, not the settings' one: a change after the Run leaves its
+  // rows, and so their index, as they were.
+  const int runModel = state.RunAtmosphereModel;
+  const std::vector<UvPoint> points = BuildUvSeries(state.lines, runModel);
   double peak = 0;
   for (const UvPoint& p : points) peak = std::max(peak, p.uvIndex);
   const double top = std::max(kMinTopIndex, std::ceil(peak + 1));
 
   auto* chart = new QChart;
-  const int model = s.AtmosphereModel >= 1 && s.AtmosphereModel <= 5 ? s.AtmosphereModel : 0;
+  const int model = runModel >= 1 && runModel <= 5 ? runModel : 0;
   chart->setTitle(
       QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3</small>")
           .arg(QString::fromUtf8(kAtmosphereLongNames[model].data(),
