@@ -25,7 +25,7 @@ std::string BoxText(std::string_view box, std::size_t limit) {
 
 struct BoxNumber {
   double value;
-  std::string text;  // whole-number text
+  std::string text;  // whole-number text (the zone's keeps its fraction)
 };
 
 BoxNumber ReadNumber(std::string_view box, std::size_t limit, int width) {
@@ -51,6 +51,7 @@ Position ReadBoxes(const ObserverBoxes& boxes) {
   p.longitudeMinutes = ReadNumber(boxes.longitudeMinutes, kMinutesLimit, 2);
   p.longitude = longitudeSign * (p.longitudeDegrees.value + p.longitudeMinutes.value / 60);
   p.timeZone = ReadNumber(boxes.timeZone, kTimeZoneLimit, 3);
+  p.timeZone.text = TimeZoneTextOf(p.timeZone.value);
   p.latitudeDegrees = ReadNumber(boxes.latitudeDegrees, kDegreesLimit, 2);
   p.latitudeHemisphere = ReadLetter(boxes.latitudeHemisphere);
   const double latitudeSign = p.latitudeHemisphere.starts_with('S') ? -1 : 1;

@@ -1,5 +1,7 @@
 #include "settings/settings.hpp"
 
+#include <cmath>
+
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 
@@ -37,10 +39,17 @@ void ApplySettingsText(Settings& s) {
   if (UpperCaseStartsWith(s.LatitudeHemisphere, 'S')) s.Latitude = -s.Latitude;
 
   s.TimeZone = TextToReal(s.TimeZoneText);
-  s.TimeZoneText = FixedText(s.TimeZone, 3, 0);
+  s.TimeZoneText = TimeZoneTextOf(s.TimeZone);
 
   s.AtmosphereModel = TextToInt16(s.AtmosphereText).value;
   s.AtmosphereText = IntegerText(s.AtmosphereModel, 0);
+}
+
+std::string TimeZoneTextOf(double hours) {
+  if (std::fmod(std::round(hours * 100), 100) == 0) return FixedText(hours, 3, 0);
+  std::string text = FixedText(hours, 0, 2);
+  if (text.back() == '0') text.pop_back();
+  return text;
 }
 
 }  // namespace azelo

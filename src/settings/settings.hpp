@@ -116,4 +116,11 @@ struct Settings : PositionSettings, TimeOfDaySettings, AtmosphereSettings, Graph
 // normalises the texts (whole-number texts of fixed width, upper-case letters).
 void ApplySettingsText(Settings& settings);
 
+// The text form of a time zone in hours, as the observer dialog shows it and the
+// settings file keeps it: whole hours right-aligned in 3 characters (" -7", "  1",
+// "-25"); a zone with a fraction of an hour keeps it, to two decimals without a
+// trailing zero ("5.75", "5.5", "-3.5"), so that the text reads back as the zone in
+// force and not as the nearest whole hour.
+std::string TimeZoneTextOf(double hours);
+
 }  // namespace azelo

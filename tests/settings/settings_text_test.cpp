@@ -40,6 +40,8 @@ TEST(ApplySettingsText, NormalisesTextsAndDerivesNumbers) {
       {"wide values are never cut, numbers round",
        Read("1234", "123", "W", "12", "7.6", "N", "+12", "05"), "1234", "123", "12", " 8", "W", "N",
        " 12", "5", -(1234 + 123.0 / 60), 12 + 7.6 / 60, 12, 5},
+      {"a zone's fraction of an hour stays", Read("85", "19", "E", "27", "42", "N", "5.75", "2"),
+       " 85", "19", "27", "42", "E", "N", "5.75", "2", 85 + 19.0 / 60, 27 + 42.0 / 60, 5.75, 2},
       {"text that is not a number gives 0", Read("abc", "", "X", "1x", " 7", "Q", "?", "x"), "  0",
        " 0", " 0", " 7", "X", "Q", "  0", "0", 0, 7.0 / 60, 0, 0},
   };

@@ -13,6 +13,7 @@
 
 #include "places_geonames/geonames_place_index.hpp"
 #include "state/app_state.hpp"
+#include "state/init_settings.hpp"
 #include "support/scripted_prompter.hpp"
 #include "ui/settings/find_place_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
@@ -220,6 +221,63 @@ TEST(FindPlaceDialog, TakesTheSelectedOrTheFirstMatch) {
     EXPECT_EQ(state.settings.TimeZone, c.zone);
     // One OK: one save question.
     EXPECT_EQ(script.shown().size(), 1u);
+  }
+}
+
+// A zone with a fraction of an hour, found by name or typed, is saved as it is in
+// force: the next start reads the same zone, the observer dialog shows it, and its
+// OK with nothing edited changes nothing and asks nothing. Standard offsets from
+// Python's zoneinfo: Asia/Kathmandu +5:45, Asia/Kolkata +5:30, America/St_Johns
+// -3:30.
+TEST(FindPlaceDialog, FractionalZoneSurvivesTheSaveAndTheNextStart) {
+  struct Case {
+    const char* name;
+    const char* query;  // found by name; typed when empty
+    Typed typed;
+    double zone;
+    const char* zoneText;
+  };
+  const Case kCases[] = {
+      {"Kathmandu found", "kathmandu", {}, 5.75, "5.75"},
+      {"Delhi typed", "", {"28", "39", "N", "77", "13", "E", "5.5"}, 5.5, "5.5"},
+      {"St. John's typed", "", {"47", "34", "N", "52", "43", "W", "-3.5"}, -3.5, "-3.5"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("AZELO.INI").toStdString();
+
+    AppState first;
+    Script saveScript({Answer::Yes});
+    if (*c.query) {
+      FindPlaceDialog dialog(nullptr, first.settings, path, saveScript.factory(),
+                             SharedGeonamesPlaceIndex());
+      dialog.show();
+      dialog.searchBox()->insert(QString::fromUtf8(c.query));
+      QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+      EXPECT_FALSE(dialog.isVisible());
+    } else {
+      TypeIntoObserverDialog(c.typed, first.settings, path, saveScript);
+    }
+    ASSERT_EQ(first.settings.TimeZone, c.zone);
+    ASSERT_EQ(saveScript.shown().size(), 1u);
+    EXPECT_TRUE(FileBytes(QString::fromStdString(path))
+                    .contains(QByteArray("timzon=") + QByteArray(c.zoneText) + '\n'));
+
+    AppState next;
+    ScriptedPrompter mainWindow;
+    ASSERT_TRUE(InitSettings(next, {path, AZELO_SOURCE_DIR "/data"}, mainWindow));
+    EXPECT_TRUE(mainWindow.shown().empty());
+    EXPECT_EQ(next.settings.TimeZone, c.zone);
+
+    Script untouched;
+    ObserverPositionDialog observer(nullptr, next.settings, path, untouched.factory());
+    observer.show();
+    EXPECT_EQ(observer.text(112), c.zoneText);
+    observer.command(1);
+    EXPECT_FALSE(observer.isVisible());
+    EXPECT_TRUE(untouched.shown().empty());
+    EXPECT_EQ(next.settings.TimeZone, c.zone);
   }
 }
 

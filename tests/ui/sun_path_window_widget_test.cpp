@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
@@ -183,6 +184,62 @@ TEST(SunPathWindow, DrawsTheDayAgainstTheYearInEachPaletteAndAtThePoles) {
     window->close();
   }
   QApplication::setPalette(original);
+}
+
+// The boxes of the words of a PDF file's first page, as pdftotext reads them.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const auto html = testing::PopplerOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  std::vector<PdfWord> words;
+  if (!html) return words;
+  static const QRegularExpression kWord(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  for (auto it = kWord.globalMatch(*html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
+}
+
+// No two texts of the chart cover each other, also where sunrise and sunset lie
+// near due east and west (the equinoxes: 90.06 and 270.55 deg on March 21 at the
+// default place) and their labels come close to the compass letters.
+TEST(SunPathWindow, TextsDoNotOverlap) {
+  if (!testing::HavePoppler()) GTEST_SKIP() << testing::kNoPoppler;
+  struct Case {
+    const char* name;
+    int month, day;
+  };
+  const Case kCases[] = {
+      {"June solstice", 6, 21},
+      {"March equinox", 3, 21},
+      {"September equinox", 9, 23},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Desk desk;
+    desk.state.settings.Month = static_cast<std::int16_t>(c.month);
+    desk.state.settings.Day = static_cast<std::int16_t>(c.day);
+    SunPathWindow* window = desk.open();
+    ASSERT_TRUE(window);
+    testing::TempFolder folder;
+    desk.files = {{folder / "chart", std::nullopt}};
+    window->command(cmd::kGraphPrintToPdf);
+    const std::vector<PdfWord> words = PdfWords(QString::fromStdString(folder / "chart.pdf"));
+    ASSERT_GT(words.size(), 20u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        EXPECT_FALSE(words[i].box.intersects(words[j].box))
+            << words[i].text.toStdString() << " and " << words[j].text.toStdString();
+      }
+    }
+    window->close();
+  }
 }
 
 // Save Image and Print to PDF as in the graph window.

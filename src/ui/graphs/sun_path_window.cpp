@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeySequence>
+#include <QLineF>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/atomic_file.hpp"
@@ -177,11 +179,40 @@ void PaintSunPath(QPainter& painter, const QSizeF& area, const SunPath& path,
     painter.drawText(QPointF(at.x() + 0.2 * line, at.y() - 0.15 * line),
                      QString::number(elevation) + QChar(0x00B0));
   }
+  // The day's sunrise and sunset on the rim: a short stroke outward and, beyond it,
+  // the name and the azimuth. A compass letter they would cover gives way to them:
+  // near the equinoxes the sunrise label stands where the E would.
+  struct RimMark {
+    QLineF stroke;
+    QRectF label;
+    QString text;
+  };
+  std::vector<RimMark> rimMarks;
+  const auto addRimMark = [&](const std::optional<SkyPoint>& crossing, const char* name) {
+    if (!crossing) return;
+    const double a = crossing->azimuthDeg * kRadiansPerDegree;
+    const QString text = QString::fromLatin1(name) + "\n" + DegreesText(crossing->azimuthDeg);
+    const QPointF labelAt = frame.map(crossing->azimuthDeg, -0.9 * line / frame.radius * 90);
+    rimMarks.push_back({QLineF(frame.map(crossing->azimuthDeg, 0),
+                               frame.map(crossing->azimuthDeg, -0.7 * line / frame.radius * 90)),
+                        TextBeside(fm, labelAt, std::sin(a), -std::cos(a), text), text});
+  };
+  addRimMark(path.day.sunrise, "Sunrise");
+  addRimMark(path.day.sunset, "Sunset");
+  const auto coversRimMark = [&](const QRectF& rect) {
+    return std::any_of(rimMarks.begin(), rimMarks.end(), [&](const RimMark& mark) {
+      const QRectF stroke = QRectF(mark.stroke.p1(), mark.stroke.p2()).normalized();
+      return rect.intersects(mark.label) || rect.intersects(stroke.adjusted(-1.5, -1.5, 1.5, 1.5));
+    });
+  };
+
   const char* const kCompass[] = {"N", "E", "S", "W"};
   for (int k = 0; k < 4; ++k) {
     const double a = 90.0 * k * kRadiansPerDegree;
     const QPointF at = frame.map(90.0 * k, -0.4 * line / frame.radius * 90);
-    DrawTextBeside(painter, at, std::sin(a), -std::cos(a), QString::fromLatin1(kCompass[k]));
+    const QString letter = QString::fromLatin1(kCompass[k]);
+    const QRectF rect = TextBeside(fm, at, std::sin(a), -std::cos(a), letter);
+    if (!coversRimMark(rect)) painter.drawText(rect, Qt::AlignCenter, letter);
   }
 
   // The reference days, thin, labelled under their noon.
@@ -232,20 +263,12 @@ void PaintSunPath(QPainter& painter, const QSizeF& area, const SunPath& path,
       }
     }
   }
-  const auto rimMark = [&](const std::optional<SkyPoint>& crossing, const char* name) {
-    if (!crossing) return;
-    const double a = crossing->azimuthDeg * kRadiansPerDegree;
-    const QPointF inner = frame.map(crossing->azimuthDeg, 0);
-    const QPointF outer = frame.map(crossing->azimuthDeg, -0.7 * line / frame.radius * 90);
+  for (const RimMark& mark : rimMarks) {
     painter.setPen(QPen(colors.day, 3, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(inner, outer);
+    painter.drawLine(mark.stroke);
     painter.setPen(colors.text);
-    const QPointF label = frame.map(crossing->azimuthDeg, -0.9 * line / frame.radius * 90);
-    DrawTextBeside(painter, label, std::sin(a), -std::cos(a),
-                   QString::fromLatin1(name) + "\n" + DegreesText(crossing->azimuthDeg));
-  };
-  rimMark(day.sunrise, "Sunrise");
-  rimMark(day.sunset, "Sunset");
+    painter.drawText(mark.label, Qt::AlignCenter, mark.text);
+  }
 
   // What the sun does where it does not rise and set.
   QString note;
