@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 using Line = ProfileLine;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -107,6 +109,8 @@ Profile Profile::Load(const std::string& path) {
 Profile Profile::FromBytes(std::string_view bytes) {
   Profile profile;
   profile.status_ = FileStatus::Ok;
+  profile.byteOrderMark_ = bytes.starts_with(kByteOrderMark);
+  if (profile.byteOrderMark_) bytes.remove_prefix(kByteOrderMark.size());
   profile.lines_ = SplitProfileLines(bytes);
   return profile;
 }
@@ -154,10 +158,12 @@ bool WriteProfileStrings(std::string_view section, std::span<const ProfileEntry>
   }
 
   std::vector<Line> lines;
+  std::string bytes;
   const Profile existing = Profile::Load(path);
   switch (existing.status()) {
     case FileStatus::Ok:
       lines = existing.lines();
+      if (existing.hasByteOrderMark()) bytes = kByteOrderMark;
       break;
     case FileStatus::Missing: {
       std::error_code ec;
@@ -216,7 +222,6 @@ bool WriteProfileStrings(std::string_view section, std::span<const ProfileEntry>
     ++range->end;
   }
 
-  std::string bytes;
   for (const Line& line : lines) {
     bytes += line.content;
     bytes += line.end;

@@ -13,7 +13,9 @@
 // Section and key names are matched without regard to (ASCII) case and without
 // the blanks around them; the first matching section and, in it, the first
 // matching key count. Lines starting with ';' are comments. A line ends at CR LF,
-// at LF or at a lone CR, for the reader and the writer alike.
+// at LF or at a lone CR, for the reader and the writer alike. A UTF-8 byte order
+// mark at the start of the file (Windows editors write one) belongs to no line:
+// the reader passes over it and the writer keeps it.
 namespace azelo {
 
 // A profile file bigger than this is bad data: no settings file comes near it.
@@ -40,6 +42,7 @@ class Profile {
 
   FileStatus status() const { return status_; }
   const std::vector<ProfileLine>& lines() const { return lines_; }
+  bool hasByteOrderMark() const { return byteOrderMark_; }
 
   // Places the value of key in section in text, cut to at most bufferSize - 1
   // characters (nothing when bufferSize is 0). The reader drops blanks and tabs at
@@ -56,6 +59,7 @@ class Profile {
  private:
   FileStatus status_ = FileStatus::Missing;
   std::vector<ProfileLine> lines_;
+  bool byteOrderMark_ = false;
 };
 
 // Profile::Load(path).getString(...): one key from a fresh reading of the file.

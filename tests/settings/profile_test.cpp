@@ -100,6 +100,9 @@ TEST(WriteProfileStrings, ChangesOnlyTheKeysItSets) {
        "[other]\nk=v", "[other]\nk=v\n[azelo]\nlongdeg=106\ntimzon= -7\n"},
       {"a section header without a line end", "[azelo]", "[azelo]\nlongdeg=106\ntimzon= -7\n"},
       {"an empty file", "", "[azelo]\nlongdeg=106\ntimzon= -7\n"},
+      {"a UTF-8 byte order mark is kept and its section found, not added a second time",
+       "\xEF\xBB\xBF[azelo]\r\nlongdeg=7\r\n",
+       "\xEF\xBB\xBF[azelo]\r\nlongdeg=106\r\ntimzon= -7\r\n"},
   };
   const std::vector<ProfileEntry> entries = {{"longdeg", "106"}, {"timzon", " -7"}};
   for (const Case& c : kCases) {

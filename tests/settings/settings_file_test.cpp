@@ -108,6 +108,8 @@ TEST(ReadSettingsFile, AcceptsOrRefusesTheFile) {
       {"atmodel that is no integer", with("atmodel=2", "atmodel=2.5"), false, true, {}},
       {"atmodel 5 is the last model", with("atmodel=2", "atmodel=005"), true, false,
        texts([](Texts& t) { t.atmodel = "005"; })},
+      {"a UTF-8 byte order mark before the section, as Windows editors save",
+       "\xEF\xBB\xBF" + kGood, true, false, kDefault},
       {"keys in any case, lines ending in LF only",
        "[AZELO]\nLONGDEG=7\nLongMin=5\nLATDEG=3\nLatMin=4\nAtModel=4\nLONGEW=E\nLATNS=S\nTIMZON="
        "1\n",
