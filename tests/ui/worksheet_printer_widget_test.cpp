@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "output/print_layout.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/platform/default_printer.hpp"
 
 namespace azelo {
 namespace {
@@ -146,6 +148,30 @@ TEST(PrintPagesOn, ReportsAPrinterThatCannotStart) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(folder / "no such folder/worksheet.pdf"));
   EXPECT_FALSE(PrintPagesOn(printer, PrintPages(WorksheetLines{})));
+}
+
+TEST(PrintIntoPdfFile, WritesAWholePdfOrLeavesTheOldFile) {
+  const auto printLines = [](QPrinter& printer) {
+    return PrintPagesOn(printer, PrintPages(MarkedLines(63)));
+  };
+  const testing::TempFolder folder;
+  const std::string path = folder / "worksheet.pdf";
+  std::string error;
+  ASSERT_TRUE(PrintIntoPdfFile(path, printLines, &error)) << error;
+  const std::string whole = testing::ReadBytes(path);
+  EXPECT_TRUE(whole.starts_with("%PDF-"));
+  EXPECT_NE(whole.find("%%EOF", whole.size() - 8), std::string::npos);
+
+  // The scratch PDF is cut short, as on a full disk, but fits where it goes.
+  testing::WriteBytes(path, "old");
+  bool saved = true;
+  {
+    const testing::FileSizeLimit limit(whole.size() / 2);
+    saved = PrintIntoPdfFile(path, printLines, &error);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(testing::ReadBytes(path), "old");
 }
 
 TEST(PrintWorksheet, SaysSoWhenThereIsNoDefaultPrinter) {

@@ -1,5 +1,6 @@
 #include "ui/platform/default_printer.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPageLayout>
@@ -62,6 +63,12 @@ bool PrintIntoPdfFile(const std::string& path, const std::function<bool(QPrinter
   QFile file(pdf);
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString().toStdString());
   const QByteArray bytes = file.readAll();
+  // Qt's PDF writer does not report a failed write (a full disk): the file then
+  // stops short of the end-of-file marker that closes every complete PDF.
+  if (!bytes.trimmed().endsWith("%%EOF")) {
+    return fail("the PDF could not be written whole in the temporary folder " +
+                QDir::tempPath().toStdString());
+  }
   return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
 }
 
