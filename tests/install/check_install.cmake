@@ -21,4 +21,26 @@ if(AZELO_BUILD_UI)
     message(FATAL_ERROR "The menu entry names the icon as '${icon}', not Icon=azelo")
   endif()
 endif()
+
+# The installed program finds its radiance table under its own prefix, which is
+# not the one the build was configured for: run from an empty folder (no
+# AZELO.DTA there, no settings), it names the installed table and warns of nothing.
+# A sanitizer build's leak report at exit is not the program's output.
+set(folder ${WORK_DIR}/empty-folder)
+file(REMOVE_RECURSE ${folder})
+file(MAKE_DIRECTORY ${folder})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${folder} XDG_CONFIG_HOME=${folder}
+                        ASAN_OPTIONS=detect_leaks=0
+                        ${prefix}/bin/azelo table --lat 1 --lon 1 --zone 0 --date 2026-03-20
+                        --start 12 --stop 12 --format json
+                WORKING_DIRECTORY ${folder}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# The program knows its folder with links resolved.
+file(REAL_PATH ${prefix} real_prefix)
+string(FIND "${out}" "\"data_file\":\"${real_prefix}/share/azelo/AZELO.DTA\"" at)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "" OR at EQUAL -1)
+  message(FATAL_ERROR "The installed program does not use its installed table "
+                      "(exit ${status}):\n${err}\n${out}")
+endif()
+file(REMOVE_RECURSE ${folder})
 file(REMOVE_RECURSE ${prefix})
