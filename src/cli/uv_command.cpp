@@ -25,11 +25,12 @@ constexpr const char* kUsage =
     "\n"
     "The day's clear-sky UV index (WHO: 40 m^2/W times the erythemally weighted\n"
     "irradiance) from Madronich's formula for the atmosphere's ozone column, at every\n"
-    "minute of local standard time: the peak and its time, the WHO category of the\n"
-    "peak, the first and last time with an index of 3 or more (protection needed;\n"
-    "\"none\" when it stays below 3), the day's erythemal dose in J/m^2 and SED, and\n"
-    "the minutes at the peak until sunburn for the skin types I-VI (\"none\" past a\n"
-    "whole day). Clear sky; clouds, altitude and snow are not modelled.\n"
+    "minute of the local day (with --tz, in the offset in force at its noon): the\n"
+    "peak and its time, the WHO category of the peak, the first and last time with\n"
+    "an index of 3 or more (protection needed; \"none\" when it stays below 3), the\n"
+    "day's erythemal dose in J/m^2 and SED, and the minutes at the peak until\n"
+    "sunburn for the skin types I-VI (\"none\" past a whole day). Clear sky;\n"
+    "clouds, altitude and snow are not modelled.\n"
     "\n"
     "options:\n";
 
