@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace azelo {
 namespace {
@@ -49,6 +52,64 @@ TEST(SunPathDay, AnOrdinaryDayRunsFromSunriseToSunsetWithItsHours) {
     const SkyPoint& p = day.hourMarks[static_cast<std::size_t>(m.hour - 6)];
     EXPECT_NEAR(p.azimuthDeg, m.azimuth, 0.1);
     EXPECT_NEAR(p.elevationDeg, m.elevation, 0.05);
+  }
+}
+
+// South of the equator, east and west zones, and the midnight sun, in 1995 against
+// Debian's python3-ephem 4.1.4 (pressure 0, horizon 0, use_center=True; azimuth
+// from north through east): the hour marks, and sunrise and sunset with their
+// azimuths where the sun crosses the horizon.
+TEST(SunPathDay, HourMarksAndHorizonCrossingsInBothHemispheres) {
+  struct Mark {
+    double hour, azimuth, elevation;
+  };
+  struct Crossing {
+    double rise, riseAzimuth, set, setAzimuth;
+  };
+  struct Case {
+    const char* name;
+    Observer observer;
+    CalendarDay date;
+    std::optional<Crossing> crossing;
+    std::vector<Mark> marks;
+  };
+  const Case kCases[] = {
+      {"Sydney",
+       {151.21, -33.87, 10},
+       {12, 22},
+       Crossing{4.759, 118.619, 19.019, 241.38},
+       {{7, 101.786, 26.131}, {12, 351.616, 79.465}, {17, 256.635, 23.433}}},
+      {"Santiago",
+       {-70.67, -33.45, -4},
+       {3, 21},
+       Crossing{6.8402, 89.829, 18.8162, 270.408},
+       {{8, 80.006, 14.434}, {13, 355.477, 56.223}, {18, 277.225, 10.196}}},
+      {"Tromso",
+       {18.96, 69.65, 1},
+       {6, 21},
+       std::nullopt,
+       {{0, 3.287, 3.118}, {6, 84.707, 23.123}, {12, 184.511, 43.737}, {18, 281.805, 20.683}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const SunPathDay day = ComputeSunPathDay(c.observer, c.date);
+    if (c.crossing) {
+      ASSERT_TRUE(day.sunrise && day.sunset);
+      EXPECT_NEAR(day.sunrise->localHours, c.crossing->rise, 1.0 / 60);
+      EXPECT_NEAR(day.sunrise->azimuthDeg, c.crossing->riseAzimuth, 0.1);
+      EXPECT_NEAR(day.sunset->localHours, c.crossing->set, 1.0 / 60);
+      EXPECT_NEAR(day.sunset->azimuthDeg, c.crossing->setAzimuth, 0.1);
+    } else {
+      EXPECT_EQ(day.kind, SunPathKind::AboveAllDay);
+    }
+    for (const Mark& m : c.marks) {
+      SCOPED_TRACE(m.hour);
+      const auto mark = std::find_if(day.hourMarks.begin(), day.hourMarks.end(),
+                                     [&m](const SkyPoint& p) { return p.localHours == m.hour; });
+      ASSERT_NE(mark, day.hourMarks.end());
+      EXPECT_NEAR(std::remainder(mark->azimuthDeg - m.azimuth, 360), 0, 0.1);
+      EXPECT_NEAR(mark->elevationDeg, m.elevation, 0.05);
+    }
   }
 }
 

@@ -1,0 +1,238 @@
+// The graph windows draw the numbers of the position table: every point of their
+// series against the CSV of the same Run (the rows `azelo table --format csv`
+// writes for the same settings), for places in both hemispheres, zones east and
+// west, steps that do and do not divide the hour, and polar day and night.
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphs/uv_series.hpp"
+#include "output/table_csv.hpp"
+#include "resources/commands.hpp"
+#include "state/reset.hpp"
+#include "support/scripted_prompter.hpp"
+#include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/uv_graph_window.hpp"
+#include "worksheet/run_table.hpp"
+
+namespace azelo {
+namespace {
+
+using testing::ForwardingPrompter;
+using testing::ScriptedPrompter;
+
+// One row of the CSV, as numbers.
+struct CsvRow {
+  double localHours;  // hours + minutes / 60 of the local clock
+  double azimuth, elevation, visible, uva, uvIndex;
+};
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  std::string field;
+  while (std::getline(in, field, ',')) fields.push_back(field);
+  return fields;
+}
+
+std::vector<CsvRow> ParseCsv(const std::string& csv) {
+  std::stringstream in(csv);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::vector<std::string> header = Split(line);
+  const auto column = [&header](const std::string& name) {
+    for (std::size_t k = 0; k < header.size(); ++k) {
+      if (header[k] == name) return k;
+    }
+    ADD_FAILURE() << "no column " << name;
+    return std::size_t{0};
+  };
+  const std::size_t local = column("local_time"), az = column("azimuth_deg"),
+                    el = column("elevation_deg"), vis = column("visible_W_per_m2_sr"),
+                    uva = column("uva_W_per_m2_sr"), uv = column("uv_index");
+  std::vector<CsvRow> rows;
+  std::string firstDate;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    const std::vector<std::string> f = Split(line);
+    // 2026-06-21T06:00:00-07:00: the clock is at characters 11..15. The Run's day
+    // ends at 24:00, which the CSV writes as 0:00 of the next date.
+    const std::string date = f[local].substr(0, 10);
+    if (firstDate.empty()) firstDate = date;
+    const double hours = std::stod(f[local].substr(11, 2)) +
+                         std::stod(f[local].substr(14, 2)) / 60 + (date != firstDate ? 24 : 0);
+    rows.push_back({hours, std::stod(f[az]), std::stod(f[el]), std::stod(f[vis]), std::stod(f[uva]),
+                    std::stod(f[uv])});
+  }
+  return rows;
+}
+
+struct Place {
+  const char* name;
+  double latitude, longitude, zone;  // north and east positive
+  std::int16_t month, day, start, stop, step, model;
+};
+
+// Santiago and Sydney lie south, Sydney and Tromsø east; 25 and 45 minutes do not
+// divide the hour; Tromsø has the midnight sun in June and the polar night in
+// December.
+const Place kPlaces[] = {
+    {"Las Cruces", 32.32, -106.78, -7, 6, 21, 6, 20, 60, 2},
+    {"Sydney", -33.87, 151.21, 10, 12, 22, 4, 21, 25, 1},
+    {"Santiago", -33.45, -70.67, -4, 3, 21, 5, 19, 45, 3},
+    {"Tromso midnight sun", 69.65, 18.96, 1, 6, 21, 0, 24, 45, 4},
+    {"Tromso polar night", 69.65, 18.96, 1, 12, 21, 0, 24, 60, 5},
+    {"Las Cruces past midnight", 32.32, -106.78, -7, 6, 21, 18, 30, 60, 2},
+};
+
+struct Desk {
+  AppState state;
+  ScriptedPrompter mainPrompter;
+  ScriptedPrompter windowPrompter;
+  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
+    return std::make_unique<ForwardingPrompter>(windowPrompter);
+  };
+  QWidget main;
+
+  explicit Desk(const Place& p) {
+    Settings& s = state.settings;
+    s.Latitude = p.latitude;
+    s.LatitudeHemisphere = p.latitude < 0 ? "S" : "N";
+    s.Longitude = p.longitude;
+    s.LongitudeHemisphere = p.longitude < 0 ? "W" : "E";
+    s.TimeZone = p.zone;
+    s.Month = p.month;
+    s.Day = p.day;
+    s.StartHour = p.start;
+    s.StopHour = p.stop;
+    s.Increment = p.step;
+    s.AtmosphereModel = p.model;
+    s.AtmosphereName = AtmosphereLabels[static_cast<std::size_t>(p.model)];
+    state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
+    ResetWorksheet(state);
+    BuildRunTable(s, state.radianceData(), state.worksheet(), mainPrompter);
+  }
+  // The CSV of the Run, from the settings as the Run left them.
+  std::vector<CsvRow> csv() {
+    return ParseCsv(RunTableCsv(state.settings, state.radianceData().radiance));
+  }
+};
+
+std::vector<QPointF> LinePoints(const QChart& chart, int index = 0) {
+  const auto* line = qobject_cast<QLineSeries*>(chart.series().value(index));
+  if (!line) return {};
+  const auto points = line->points();
+  return {points.begin(), points.end()};
+}
+
+// The worksheet shows angles and the visible intensity in whole units and UV-A to
+// a tenth; the CSV has hundredths and 4 digits. The graph's value is the CSV's
+// rounded as the worksheet rounds it, within that half unit.
+void ExpectNear(double graph, double csv, double halfUnit, const char* what, int k) {
+  EXPECT_LE(std::abs(graph - csv), halfUnit + 0.006) << what << " of point " << k;
+}
+
+// Azimuths are drawn from -180 to 180, west of south negative.
+double WrappedAzimuth(double azimuth) { return azimuth >= 180 ? azimuth - 360 : azimuth; }
+
+TEST(GraphNumbers, ElevationAndAzimuthAreTheTablesRows) {
+  for (const Place& p : kPlaces) {
+    SCOPED_TRACE(p.name);
+    Desk desk(p);
+    ASSERT_TRUE(desk.state.RunComplete);
+    const std::vector<CsvRow> rows = desk.csv();
+    ASSERT_FALSE(rows.empty());
+    desk.state.GraphKind = cmd::kGraphElevationAzimuth;
+    GraphWindow* window =
+        RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const std::vector<QPointF> upper = LinePoints(*window->upperChart());
+    const std::vector<QPointF> lower = LinePoints(*window->lowerChart());
+    ASSERT_EQ(upper.size(), rows.size());
+    ASSERT_EQ(lower.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const CsvRow& r = rows[k];
+      EXPECT_NEAR(upper[k].x(), r.localHours, 1e-9) << "time of point " << k;
+      EXPECT_NEAR(lower[k].x(), r.localHours, 1e-9) << "time of point " << k;
+      ExpectNear(upper[k].y(), std::max(0.0, r.elevation), 0.5, "elevation", static_cast<int>(k));
+      // 179.6 shows as 180 and is drawn at -180: the same direction.
+      double azimuthDifference = std::remainder(lower[k].y() - WrappedAzimuth(r.azimuth), 360);
+      EXPECT_LE(std::abs(azimuthDifference), 0.506) << "azimuth of point " << k;
+      EXPECT_GE(lower[k].y(), -180);
+      EXPECT_LT(lower[k].y(), 180);
+    }
+    window->close();
+  }
+}
+
+TEST(GraphNumbers, IntensitiesAreTheTablesRows) {
+  for (const Place& p : kPlaces) {
+    SCOPED_TRACE(p.name);
+    Desk desk(p);
+    ASSERT_TRUE(desk.state.RunComplete);
+    const std::vector<CsvRow> rows = desk.csv();
+    desk.state.GraphKind = cmd::kGraphIntensities;
+    GraphWindow* window =
+        RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const std::vector<QPointF> upper = LinePoints(*window->upperChart());
+    const std::vector<QPointF> lower = LinePoints(*window->lowerChart());
+    ASSERT_EQ(upper.size(), rows.size());
+    ASSERT_EQ(lower.size(), rows.size());
+    double brightest = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const CsvRow& r = rows[k];
+      EXPECT_NEAR(upper[k].x(), r.localHours, 1e-9) << "time of point " << k;
+      ExpectNear(upper[k].y(), std::max(0.0, r.visible), 0.5, "visible", static_cast<int>(k));
+      ExpectNear(lower[k].y(), r.uva, 0.05, "UV-A", static_cast<int>(k));
+      brightest = std::max(brightest, r.visible);
+    }
+    // The radiance table was read: a day with sun has light to draw.
+    if (p.month == 6 || p.month == 3 || p.latitude < 0) {
+      EXPECT_GT(brightest, 10);
+    }
+    window->close();
+  }
+}
+
+TEST(GraphNumbers, UvIndexIsTheTablesColumn) {
+  for (const Place& p : kPlaces) {
+    SCOPED_TRACE(p.name);
+    Desk desk(p);
+    ASSERT_TRUE(desk.state.RunComplete);
+    const std::vector<CsvRow> rows = desk.csv();
+    desk.state.GraphKind = cmd::kGraphUvIndex;
+    RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+    const auto windows = desk.main.findChildren<UvGraphWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    const QChart& chart = *windows.front()->chart();
+    const std::vector<QPointF> points = LinePoints(chart, static_cast<int>(kUvBands.size()));
+    ASSERT_EQ(points.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_NEAR(points[k].x(), rows[k].localHours, 1e-9) << "time of point " << k;
+      // The graph takes the elevation in whole degrees, as the worksheet shows it;
+      // the CSV's index, to a hundredth, is of the unrounded elevation. Half a
+      // degree moves the index by up to about 0.11 at these places.
+      EXPECT_NEAR(points[k].y(), rows[k].uvIndex, 0.15) << "index of point " << k;
+    }
+    windows.front()->close();
+  }
+}
+
+}  // namespace
+}  // namespace azelo
