@@ -15,7 +15,7 @@ constexpr std::size_t kElevationField = WorksheetFieldOf("elevation_deg");
 }  // namespace
 
 std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereModel,
-                                   double ozoneOverrideDu) {
+                                   double ozoneOverrideDu, std::span<const double> runIndex) {
   std::vector<UvPoint> points;
   for (const WorksheetLine& line : lines) {
     if (IsHeaderOrBlankLine(line)) continue;
@@ -25,6 +25,9 @@ std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereMo
     const double minutes = clock - 100 * hours;
     points.push_back({hours + minutes / 60, UvIndexOfRow(TextToReal(f[kElevationField]),
                                                          atmosphereModel, ozoneOverrideDu)});
+  }
+  if (runIndex.size() == points.size()) {
+    for (std::size_t k = 0; k < points.size(); ++k) points[k].uvIndex = runIndex[k];
   }
   return points;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +16,14 @@ struct UvPoint {
 };
 
 // The clear-sky UV index of every result row of the worksheet (header and blank
-// lines are skipped), from the row's local time and its elevation (whole degrees, as
-// the worksheet holds it) for the ozone column of atmosphereModel, or of
-// ozoneOverrideDu when that is above 0 (UvIndexOfRow).
+// lines are skipped) at the row's local time. The index is runIndex[k] for the k-th
+// result row when runIndex holds one value per result row (the Run's own, from the
+// unrounded sun, as the table writes it); otherwise it is worked out from the row's
+// elevation (whole degrees, as the worksheet holds it) for the ozone column of
+// atmosphereModel, or of ozoneOverrideDu when that is above 0 (UvIndexOfRow).
 std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereModel,
-                                   double ozoneOverrideDu = 0);
+                                   double ozoneOverrideDu = 0,
+                                   std::span<const double> runIndex = {});
 
 // The WHO categories as bands of the index, with the colours WHO gives them.
 struct UvBand {

@@ -55,9 +55,14 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
   const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
   const TableRequest request = RunTableRequest(s, data.radiance, *zone);
   sheet.RunAtmosphereModel = s.AtmosphereModel;
+  sheet.RunUvIndex.clear();
   const TableDayRows rows(request, request.firstDate);
 
-  auto rowFields = [&](int i, std::string& out) { AppendRowFields(out, rows.row(i)); };
+  auto rowFields = [&](int i, std::string& out) {
+    const TableRow row = rows.row(i);
+    sheet.RunUvIndex.push_back(row.uvIndex);
+    AppendRowFields(out, row);
+  };
   auto addLine = [&](const WorksheetFields& fields, bool isResultRow) {
     ++sheet.LineCount;
     if (isResultRow && sheet.LineCount > LineLimit) {

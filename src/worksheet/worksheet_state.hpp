@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "worksheet/worksheet_lines.hpp"
 
@@ -15,6 +16,9 @@ struct WorksheetState {
   // The atmosphere the last Run computed with (0: none), which the graphs of that
   // Run keep when the settings' atmosphere changes after it.
   std::int16_t RunAtmosphereModel = 0;
+  // The UV index of each result row of the last Run, in order, as the table computed
+  // it from the unrounded sun (the worksheet shows the elevation in whole degrees).
+  std::vector<double> RunUvIndex;
   bool DataChanged = false;  // the worksheet holds results not yet saved
 };
 

@@ -225,10 +225,10 @@ TEST(GraphNumbers, UvIndexIsTheTablesColumn) {
     ASSERT_EQ(points.size(), rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
       EXPECT_NEAR(points[k].x(), rows[k].localHours, 1e-9) << "time of point " << k;
-      // The graph takes the elevation in whole degrees, as the worksheet shows it;
-      // the CSV's index, to a hundredth, is of the unrounded elevation. Half a
-      // degree moves the index by up to about 0.11 at these places.
-      EXPECT_NEAR(points[k].y(), rows[k].uvIndex, 0.15) << "index of point " << k;
+      // The Run's own index, of the unrounded sun, not one worked out again from
+      // the worksheet's whole degrees (up to 0.11 off at these places); the CSV
+      // gives it to a hundredth.
+      EXPECT_NEAR(points[k].y(), rows[k].uvIndex, 0.005) << "index of point " << k;
     }
     windows.front()->close();
   }

@@ -20,10 +20,10 @@ namespace azelo {
 // A window of one chart: the clear-sky UV index of the last Run against local time
 // (hours + minutes / 60, 0-24), over the WHO categories' bands in their colours
 // (green Low, yellow Moderate, orange High, red Very high, violet Extreme), named in
-// the legend. Drawn once, when the window is made, from the worksheet's rows and the
-// atmosphere of the Run that made them. Its menu prints the chart on the default printer, prints it
-// into a PDF file, saves it as PNG, SVG or PDF and closes; Escape and Ctrl+W close
-// it too.
+// the legend. Drawn once, when the window is made, from the worksheet's rows with the
+// index and the atmosphere of the Run that made them. Its menu prints the chart on the default
+// printer, prints it into a PDF file, saves it as PNG, SVG or PDF and closes; Escape and Ctrl+W
+// close it too.
 class UvGraphWindow : public QWidget {
   Q_OBJECT
 
