@@ -563,16 +563,15 @@ void GraphWindow::alignPlotAreas() {
 }
 
 void GraphWindow::command(int id) {
+  if (RunGraphFileCommand(
+          id, *this, *prompter_, choosers_, QStringLiteral("AZELO Graphs"),
+          [this](QPrinter& printer) { return printTo(printer); },
+          [this](const std::string& path, GraphImageType type, std::string* error) {
+            return writeImage(path, type, error);
+          })) {
+    return;
+  }
   switch (id) {
-    case cmd::kGraphPrint:
-      printGraph();
-      return;
-    case cmd::kGraphPrintToPdf:
-      printGraphToPdf();
-      return;
-    case cmd::kGraphSaveImage:
-      saveImage();
-      return;
     case cmd::kGraphScaleFactors:
       RunPrintScaleDialog(this, state_.settings, prompters_);
       update();
@@ -710,21 +709,6 @@ bool GraphWindow::printTo(QPrinter& printer) {
                          [this](QPainter& painter) { paintCharts(painter); });
 }
 
-void GraphWindow::printGraph() {
-  PrintOnDefaultPrinter(*prompter_, "graph", [this](QPrinter& printer) {
-    printer.setDocName(QStringLiteral("AZELO Graphs"));
-    return printTo(printer);
-  });
-}
-
-void GraphWindow::printGraphToPdf() {
-  const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-  PrintToPdfFile(*chooser, *prompter_, "graph", [this](QPrinter& printer) {
-    printer.setDocName(QStringLiteral("AZELO Graphs"));
-    return printTo(printer);
-  });
-}
-
 QByteArray GraphWindow::imageBytes(GraphImageType type) {
   if (drawPending_) drawGraphs();
   return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
@@ -734,7 +718,10 @@ QByteArray GraphWindow::imageBytes(GraphImageType type) {
 }
 
 bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  const QByteArray bytes = imageBytes(type);
+  return WriteImageFile(path, imageBytes(type), error);
+}
+
+bool WriteImageFile(const std::string& path, const QByteArray& bytes, std::string* error) {
   if (bytes.isEmpty()) {
     if (error) *error = "the image could not be drawn";
     return false;
@@ -742,12 +729,28 @@ bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::
   return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
 }
 
-void GraphWindow::saveImage() {
-  const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-  SaveImageAs(*chooser, *prompter_,
-              [this](const std::string& path, GraphImageType type, std::string* error) {
-                return writeImage(path, type, error);
-              });
+bool RunGraphFileCommand(int id, QWidget& window, Prompter& prompter,
+                         const FileChooserFactory& choosers, const QString& docName,
+                         const std::function<bool(QPrinter&)>& print,
+                         const std::function<bool(const std::string& path, GraphImageType type,
+                                                  std::string* error)>& write) {
+  const auto named = [&](QPrinter& printer) {
+    printer.setDocName(docName);
+    return print(printer);
+  };
+  switch (id) {
+    case cmd::kGraphPrint:
+      PrintOnDefaultPrinter(prompter, "graph", named);
+      return true;
+    case cmd::kGraphPrintToPdf:
+      PrintToPdfFile(*MakeFileChooser(choosers, &window), prompter, "graph", named);
+      return true;
+    case cmd::kGraphSaveImage:
+      SaveImageAs(*MakeFileChooser(choosers, &window), prompter, write);
+      return true;
+    default:
+      return false;
+  }
 }
 
 GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,

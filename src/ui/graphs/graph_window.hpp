@@ -88,6 +88,19 @@ void SaveImageAs(FileChooser& chooser, Prompter& prompter,
                  const std::function<bool(const std::string& path, GraphImageType type,
                                           std::string* error)>& write);
 
+// An image's bytes written to path in one piece (WriteFileAtomically); empty bytes
+// are an image that could not be drawn.
+bool WriteImageFile(const std::string& path, const QByteArray& bytes, std::string* error);
+
+// The File menu commands every graph window has: Print on the default printer and
+// Print to PDF through print, under the document name docName, and Save Image through
+// write. Returns false, doing nothing, for any other command.
+bool RunGraphFileCommand(int id, QWidget& window, Prompter& prompter,
+                         const FileChooserFactory& choosers, const QString& docName,
+                         const std::function<bool(QPrinter&)>& print,
+                         const std::function<bool(const std::string& path, GraphImageType type,
+                                                  std::string* error)>& write);
+
 // A window of two line charts against local time, stacked one above the other, with
 // the graph title over the upper one and a credit line at the foot: elevation and
 // azimuth (kind 903) or visible and UV-A intensity (kind 904) of the last Run. The
@@ -152,9 +165,6 @@ class GraphWindow : public QWidget {
   void alignPlotAreas();
   // Draws the charts and the credit line in chart-area coordinates.
   void paintCharts(QPainter& painter);
-  void printGraph();
-  void printGraphToPdf();
-  void saveImage();
 
   AppState& state_;
   FrameFit frameFit_;

@@ -343,29 +343,15 @@ void SunPathWindow::paintChart(QPainter& painter) {
 }
 
 void SunPathWindow::command(int id) {
+  if (RunGraphFileCommand(
+          id, *this, *prompter_, choosers_, windowTitle(),
+          [this](QPrinter& printer) { return printTo(printer); },
+          [this](const std::string& path, GraphImageType type, std::string* error) {
+            return writeImage(path, type, error);
+          })) {
+    return;
+  }
   switch (id) {
-    case cmd::kGraphPrint:
-      PrintOnDefaultPrinter(*prompter_, "graph", [this](QPrinter& printer) {
-        printer.setDocName(windowTitle());
-        return printTo(printer);
-      });
-      return;
-    case cmd::kGraphPrintToPdf: {
-      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-      PrintToPdfFile(*chooser, *prompter_, "graph", [this](QPrinter& printer) {
-        printer.setDocName(windowTitle());
-        return printTo(printer);
-      });
-      return;
-    }
-    case cmd::kGraphSaveImage: {
-      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-      SaveImageAs(*chooser, *prompter_,
-                  [this](const std::string& path, GraphImageType type, std::string* error) {
-                    return writeImage(path, type, error);
-                  });
-      return;
-    }
     case cmd::kGraphScaleFactors:
       RunPrintScaleDialog(this, state_.settings, prompters_);
       return;
@@ -393,12 +379,7 @@ QByteArray SunPathWindow::imageBytes(GraphImageType type) {
 }
 
 bool SunPathWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  const QByteArray bytes = imageBytes(type);
-  if (bytes.isEmpty()) {
-    if (error) *error = "the image could not be drawn";
-    return false;
-  }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
+  return WriteImageFile(path, imageBytes(type), error);
 }
 
 SunPathWindow* RunSunPathCommand(QWidget* mainWindow, AppState& state, Prompter&,

@@ -130,29 +130,15 @@ UvGraphWindow::~UvGraphWindow() { state_.GraphWindowOpen = false; }
 QChart* UvGraphWindow::chart() const { return view_->chart(); }
 
 void UvGraphWindow::command(int id) {
+  if (RunGraphFileCommand(
+          id, *this, *prompter_, choosers_, QStringLiteral("AZELO UV Index"),
+          [this](QPrinter& printer) { return printTo(printer); },
+          [this](const std::string& path, GraphImageType type, std::string* error) {
+            return writeImage(path, type, error);
+          })) {
+    return;
+  }
   switch (id) {
-    case cmd::kGraphPrint:
-      PrintOnDefaultPrinter(*prompter_, "graph", [this](QPrinter& printer) {
-        printer.setDocName(QStringLiteral("AZELO UV Index"));
-        return printTo(printer);
-      });
-      return;
-    case cmd::kGraphPrintToPdf: {
-      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-      PrintToPdfFile(*chooser, *prompter_, "graph", [this](QPrinter& printer) {
-        printer.setDocName(QStringLiteral("AZELO UV Index"));
-        return printTo(printer);
-      });
-      return;
-    }
-    case cmd::kGraphSaveImage: {
-      const std::unique_ptr<FileChooser> chooser = MakeFileChooser(choosers_, this);
-      SaveImageAs(*chooser, *prompter_,
-                  [this](const std::string& path, GraphImageType type, std::string* error) {
-                    return writeImage(path, type, error);
-                  });
-      return;
-    }
     case kClose:
       close();
       return;
@@ -184,12 +170,7 @@ QByteArray UvGraphWindow::imageBytes(GraphImageType type) {
 }
 
 bool UvGraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  const QByteArray bytes = imageBytes(type);
-  if (bytes.isEmpty()) {
-    if (error) *error = "the image could not be drawn";
-    return false;
-  }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
+  return WriteImageFile(path, imageBytes(type), error);
 }
 
 void UvGraphWindow::closeEvent(QCloseEvent* event) {
