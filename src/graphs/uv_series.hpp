@@ -16,14 +16,9 @@ struct UvPoint {
 };
 
 // The clear-sky UV index of every result row of the worksheet (header and blank
-// lines are skipped) at the row's local time. The index is runIndex[k] for the k-th
-// result row when runIndex holds one value per result row (the Run's own, from the
-// unrounded sun, as the table writes it); otherwise it is worked out from the row's
-// elevation (whole degrees, as the worksheet holds it) for the ozone column of
-// atmosphereModel, or of ozoneOverrideDu when that is above 0 (UvIndexOfRow).
-std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, int atmosphereModel,
-                                   double ozoneOverrideDu = 0,
-                                   std::span<const double> runIndex = {});
+// lines are skipped) at the row's local time: rowIndex[k] for the k-th result row
+// (WorksheetState::RowUvIndex), 0 where it holds none.
+std::vector<UvPoint> BuildUvSeries(const WorksheetLines& lines, std::span<const double> rowIndex);
 
 // The WHO categories as bands of the index, with the colours WHO gives them.
 struct UvBand {

@@ -4,6 +4,7 @@ namespace azelo {
 
 void ResetWorksheet(AppState& state) {
   state.lines.clear();
+  state.RowUvIndex.clear();
   state.LineCount = 0;
   state.BlockRow = 0;
   state.DataChanged = false;

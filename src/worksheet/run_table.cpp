@@ -55,12 +55,12 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
   const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
   const TableRequest request = RunTableRequest(s, data.radiance, *zone);
   sheet.RunAtmosphereModel = s.AtmosphereModel;
-  sheet.RunUvIndex.clear();
   const TableDayRows rows(request, request.firstDate);
 
+  double rowUvIndex = 0;  // of the row whose fields come next
   auto rowFields = [&](int i, std::string& out) {
     const TableRow row = rows.row(i);
-    sheet.RunUvIndex.push_back(row.uvIndex);
+    rowUvIndex = row.uvIndex;
     AppendRowFields(out, row);
   };
   auto addLine = [&](const WorksheetFields& fields, bool isResultRow) {
@@ -70,6 +70,7 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
       return false;
     }
     sheet.lines.AddLine(sheet.LineCount, fields);
+    if (isResultRow) sheet.RowUvIndex.push_back(rowUvIndex);
     return true;
   };
   sheet.RunComplete = LayOutTable(rows.count(), DayParameterTexts(request, request.firstDate),

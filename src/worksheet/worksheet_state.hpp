@@ -16,9 +16,10 @@ struct WorksheetState {
   // The atmosphere the last Run computed with (0: none), which the graphs of that
   // Run keep when the settings' atmosphere changes after it.
   std::int16_t RunAtmosphereModel = 0;
-  // The UV index of each result row of the last Run, in order, as the table computed
-  // it from the unrounded sun (the worksheet shows the elevation in whole degrees).
-  std::vector<double> RunUvIndex;
+  // The UV index of each result row in lines, in order, as the Run computed it from
+  // the unrounded sun (the worksheet shows the elevation in whole degrees); cleared
+  // with lines.
+  std::vector<double> RowUvIndex;
   bool DataChanged = false;  // the worksheet holds results not yet saved
 };
 

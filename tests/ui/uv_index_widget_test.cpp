@@ -162,6 +162,32 @@ TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
   window->close();
 }
 
+// A second Run without Reset adds its rows below the first one's; each row keeps the
+// index of the Run that made it.
+TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
+  Desk desk;
+  desk.run();                               // Midlatitude summer, 332 DU: 43 rows
+  desk.state.settings.AtmosphereModel = 1;  // Tropical, 277 DU
+  ComputeRunTable(desk.state.settings, desk.state.radianceData(), desk.state.worksheet(),
+                  desk.mainPrompter);
+  ASSERT_TRUE(desk.state.RunComplete);
+  ASSERT_EQ(desk.state.RowUvIndex.size(), 86u);
+  UvGraphWindow* window =
+      RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+  ASSERT_TRUE(window);
+  auto* line = qobject_cast<QLineSeries*>(window->chart()->series().back());
+  ASSERT_TRUE(line);
+  ASSERT_EQ(line->count(), 86);
+  double first = 0, second = 0;
+  for (int k = 0; k < 43; ++k) {
+    first = std::max(first, line->at(k).y());
+    second = std::max(second, line->at(43 + k).y());
+  }
+  EXPECT_LT(first, 11);   // 332 DU
+  EXPECT_GT(second, 12);  // 277 DU: (332 / 277)^1.23 = 1.25 times as much
+  window->close();
+}
+
 TEST(UvGraph, ImagesAndPrintingDrawTheChart) {
   Desk desk;
   desk.run();

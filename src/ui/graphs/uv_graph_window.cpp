@@ -57,10 +57,10 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), this, [this] { command(kClose); });
 
-  // The Run's atmosphere, not the settings' one: a change after the Run leaves its
-  // rows, and so their index, as they were.
+  // The rows' own index and the Run's atmosphere, not the settings' one: a change
+  // after the Run leaves its rows, and so their index, as they were.
+  const std::vector<UvPoint> points = BuildUvSeries(state.lines, state.RowUvIndex);
   const int runModel = state.RunAtmosphereModel;
-  const std::vector<UvPoint> points = BuildUvSeries(state.lines, runModel, 0, state.RunUvIndex);
   double peak = 0;
   for (const UvPoint& p : points) peak = std::max(peak, p.uvIndex);
   const double top = std::max(kMinTopIndex, std::ceil(peak + 1));

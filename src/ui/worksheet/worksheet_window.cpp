@@ -53,6 +53,7 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
   }
 
   state_.lines.clear();
+  state_.RowUvIndex.clear();
   state_.DataChanged = false;
   state_.BlockRow = 0;
   state_.LineCount = 0;
