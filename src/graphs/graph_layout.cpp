@@ -46,8 +46,8 @@ std::string GraphTitle(const Settings& s) {
 
 std::string GraphTitle(const RunResult& run) {
   const TableRequest& r = run.request;
-  return TitleOf(r.firstDate.day, r.firstDate.month, r.latitudeDeg, r.latitudeHemisphere,
-                 r.longitudeDeg, r.longitudeHemisphere, run.atmosphereName);
+  return TitleOf(r.firstDate.day, r.firstDate.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                 r.observer.longitudeDeg, r.longitudeHemisphere, run.atmosphereName);
 }
 
 PagePlacement PlaceChartOnPage(double chartWidth, double chartHeight, double pageWidthMm,

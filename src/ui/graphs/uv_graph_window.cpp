@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/atmosphere_models.hpp"
 #include "common/atomic_file.hpp"
 #include "graphs/graph_layout.hpp"
 #include "graphs/graph_series.hpp"
@@ -68,10 +69,10 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   auto* chart = new QChart;
   if (!state.runs.empty()) {
     const RunResult& run = state.runs.back();
-    const int model = run.request.atmosphereModel;
+    const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
     chart->setTitle(QStringLiteral("%1<br><small>Clear-sky UV index, %2 (ozone %3 DU); %4</small>")
                         .arg(ToQString(GraphTitle(run)).toHtmlEscaped())
-                        .arg(ToQString(kAtmosphereLongNames[model >= 1 && model <= 5 ? model : 0]))
+                        .arg(ToQString(model.longName))
                         .arg(run.request.ozoneDu, 0, 'f', 0)
                         .arg(ToQString(kUvClearSkyNote)));
   }
