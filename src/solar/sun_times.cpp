@@ -28,13 +28,7 @@ double ReduceToHalfTurn(double angleDeg) {
 class SunAtPlace {
  public:
   SunAtPlace(const Observer& observer, const CalendarDay& date)
-      : observer_(observer),
-        // Days since J2000.0 at 0:00 universal time of the date, as ToJ2000Days forms them.
-        dayStart_(static_cast<double>(DayNumber(static_cast<std::int16_t>(date.year),
-                                                static_cast<std::int16_t>(date.month),
-                                                static_cast<std::int16_t>(date.day)) -
-                                      DayNumber(2000, 1, 1)) -
-                  0.5) {}
+      : observer_(observer), dayStart_(J2000DayStart(date.year, date.month, date.day)) {}
 
   double elevationDeg(double localHours) const { return positionAt(localHours).Elevation; }
 
@@ -64,8 +58,7 @@ class SunAtPlace {
   // The instant of a local time: n and u as ToJ2000Days gives them for the same
   // universal time, formed without the clock value so that any real time works.
   J2000Instant instant(double localHours) const {
-    const double days = (localHours - observer_.zoneHours) / 24;
-    return {dayStart_ + days, (days - std::floor(days)) * 24};
+    return J2000InstantAfter(dayStart_, localHours - observer_.zoneHours);
   }
 
   double hourAngleDeg(double localHours) const {
