@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "solar/solar_position.hpp"
 #include "solar/time_conversions.hpp"
@@ -13,13 +12,8 @@ namespace {
 // The instant of a local standard time: n and u as ToJ2000Days gives them for the
 // same universal time, formed without the clock value so that any real time works.
 J2000Instant InstantAt(const Observer& observer, const CalendarDay& date, double localHours) {
-  const double dayStart = static_cast<double>(DayNumber(static_cast<std::int16_t>(date.year),
-                                                        static_cast<std::int16_t>(date.month),
-                                                        static_cast<std::int16_t>(date.day)) -
-                                              DayNumber(2000, 1, 1)) -
-                          0.5;
-  const double days = (localHours - observer.zoneHours) / 24;
-  return {dayStart + days, (days - std::floor(days)) * 24};
+  return J2000InstantAfter(J2000DayStart(date.year, date.month, date.day),
+                           localHours - observer.zoneHours);
 }
 
 // Sunset - sunrise; a missing crossing counts from or to the end of the solar day.

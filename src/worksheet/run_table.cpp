@@ -36,7 +36,8 @@ void BuildRunTable(Settings& settings, RadianceData& radiance, WorksheetState& s
 
 void LoadRunRadiance(Settings& s, RadianceData& data, Prompter& window) {
   if (s.AtmosphereModel == 0) return;
-  if (!LoadRadianceTables(data.DataFilePath, s.AtmosphereModel, data.radiance)) {
+  if (!LoadRadianceTables(data.DataFilePath, AtmosphereModelOf(s.AtmosphereModel).radianceBlock,
+                          data.radiance)) {
     TurnRadianceOff(s);
     window.ask(kDataFileProblem);
   }

@@ -66,12 +66,11 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   const double top = std::max(kMinTopIndex, std::ceil(peak + 1));
 
   auto* chart = new QChart;
-  const int model = runModel >= 1 && runModel <= 5 ? runModel : 0;
+  const AtmosphereModelInfo& model = AtmosphereModelOf(runModel);
   chart->setTitle(
       QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3</small>")
-          .arg(QString::fromUtf8(kAtmosphereLongNames[model].data(),
-                                 static_cast<int>(kAtmosphereLongNames[model].size())))
-          .arg(OzoneColumnDu(model), 0, 'f', 0)
+          .arg(QString::fromUtf8(model.longName.data(), static_cast<int>(model.longName.size())))
+          .arg(model.ozoneDu, 0, 'f', 0)
           .arg(QStringLiteral("clear sky; clouds, altitude and snow not modelled")));
   auto* x = new QValueAxis;
   x->setRange(0, 24);
