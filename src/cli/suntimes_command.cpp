@@ -4,8 +4,10 @@
 
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
 #include "output/json_writer.hpp"
 #include "settings/sun_observer.hpp"
+#include "solar/spa_sun_times.hpp"
 #include "solar/sun_times.hpp"
 #include "solar/sun_times_text.hpp"
 
@@ -22,6 +24,8 @@ constexpr const char* kUsage =
     "nautical and astronomical dawn and dusk (centre at -6, -12, -18 deg) and the\n"
     "day length. A crossing that does not happen reads \"up\" (the sun stays above)\n"
     "or \"down\" (it stays below); a time after the next midnight reads past 24:00.\n"
+    "With --algorithm spa the times come from NREL's Solar Position Algorithm and the\n"
+    "noon elevation is the topocentric one with refraction.\n"
     "\n"
     "options:\n";
 
@@ -94,10 +98,26 @@ SunTimes InForce(const Place& place, const CalendarDay& date, SunTimes times) {
 
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args) {
   PlaceOptions placeOptions;
-  if (!ReadPlaceArguments(args, context, kUsage, kExample, placeOptions)) return kExitSuccess;
+  SunModelOptions sunOptions;
+  OptionReader reader(args);
+  while (const auto name = reader.next()) {
+    if (ReadPlaceOption(*name, reader, placeOptions)) continue;
+    if (ReadSunModelOption(*name, reader, sunOptions)) continue;
+    if (*name == "--help") {
+      context.out << kUsage << kPlaceOptionsHelp << kSunModelOptionsHelp << kExample;
+      return kExitSuccess;
+    }
+    reader.unknown();
+  }
+  const SunModel sunModel = ResolveSunModel(sunOptions);
 
   StderrPrompter prompter(context.err);
   const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
+  const auto dayTimes = [&](const CalendarDay& date) {
+    const Observer observer = DayObserver(place, date);
+    return sunModel.algorithm == SunAlgorithm::Spa ? ComputeSpaSunTimes(observer, date, sunModel)
+                                                   : ComputeSunTimes(observer, date);
+  };
   const OutputFormat format = place.format;
   const bool several = place.days > 1;
 
@@ -109,13 +129,13 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     for (const Field& f : kFields) out.append(",").append(f.key);
     out += "\r\n";
   } else if (format == OutputFormat::Json) {
-    BeginDaysDocument(json, "suntimes", place);
+    BeginDaysDocument(json, "suntimes", place,
+                      [&](JsonWriter& j) { WriteSunModelJsonInputs(j, sunModel); });
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const SunTimesTexts texts =
-        FormatSunTimes(InForce(place, date, ComputeSunTimes(DayObserver(place, date), date)),
-                       kShortNoCrossingWords);
+        FormatSunTimes(InForce(place, date, dayTimes(date)), kShortNoCrossingWords);
     if (format == OutputFormat::Text) {
       if (several) out.append(d == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       AppendText(out, texts);

@@ -1,5 +1,6 @@
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
 #include "cli/table_output.hpp"
 #include "common/ascii_case.hpp"
 #include "common/regular_file.hpp"
@@ -58,6 +59,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   } else {
     json.string(r.dataFile);
   }
+  WriteSunModelJsonInputs(json, r.sunModel);
   json.endObject();
 }
 
@@ -129,8 +131,10 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   std::optional<int> model;
   std::optional<std::string> dataFile;
   std::optional<double> ozone;
+  SunModelOptions sunOptions;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
+    if (ReadSunModelOption(*name, reader, sunOptions)) continue;
     if (*name == "--start") {
       hours.startHour = ParseWholeNumber(*name, reader.value(), -32768, 32767);
     } else if (*name == "--stop") {
@@ -144,16 +148,19 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
     } else if (*name == "--data") {
       dataFile = std::string(reader.value());
     } else if (*name == "--help") {
-      context.out << kUsage << "options:\n" << kPlaceOptionsHelp << kTableOptionsHelp << kExample;
+      context.out << kUsage << "options:\n"
+                  << kPlaceOptionsHelp << kTableOptionsHelp << kSunModelOptionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
     }
   }
 
+  const SunModel sunModel = ResolveSunModel(sunOptions);
   StderrPrompter prompter(context.err);
   const Place place = ResolvePlace(placeOptions, hours, context, prompter);
   TableInputs inputs;
+  inputs.sunModel = sunModel;
   inputs.observer = place.observer;
   inputs.longitudeHemisphere = place.longitudeHemisphere;
   inputs.latitudeHemisphere = place.latitudeHemisphere;

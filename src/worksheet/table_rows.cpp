@@ -43,12 +43,19 @@ std::string Cut(std::string text) {
 }  // namespace
 
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock) {
+  const J2000Instant instant =
+      ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
+  return ComputeTableRowWithSun(
+      day, localClock, globalClock,
+      ComputeSolarPosition(instant.n, instant.u, day.longitudeDeg, day.latitudeDeg));
+}
+
+TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
+                                const SolarPosition& sun) {
   TableRow row;
   row.localClock = localClock;
   row.globalClock = globalClock;
-  const J2000Instant instant =
-      ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
-  row.sun = ComputeSolarPosition(instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
+  row.sun = sun;
   if (day.atmosphereModel != 0 && day.radiance) {
     row.radiance = EvaluateRadiance(90 - row.sun.Elevation, day.atmosphereModel, *day.radiance);
   }

@@ -159,6 +159,7 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
       "start_hour":6,"stop_hour":20,"step_minutes":60,"atmosphere":2,
       "atmosphere_name":"midlatitude-summer","ozone_du":332})");
   inputs["data_file"] = kShippedData;
+  inputs["algorithm"] = "almanac";
   EXPECT_EQ(doc["inputs"], inputs);
   const nlohmann::json& rows = doc["rows"];
   ASSERT_EQ(rows.size(), 15u);
