@@ -33,7 +33,8 @@ struct TableColumn {
   ColumnFormat format;    // CSV and JSON form
   int dataDecimals;       // decimals of a Fixed column in CSV and JSON
   // The number the worksheet shows (a clock value for the times) and, for the
-  // number columns, the value CSV and JSON write.
+  // number columns, the value CSV and JSON write: NaN when the row has none (an
+  // empty CSV field, JSON null).
   double (*value)(const TableRow& row);
 
   constexpr bool inWorksheet() const { return !header1.empty(); }

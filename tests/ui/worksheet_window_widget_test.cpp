@@ -532,9 +532,7 @@ TEST_F(WorksheetWindowTest, ExportCsvWritesTheLastRun) {
   EXPECT_EQ(prompter_.shown(), Shown{});
   const std::string csv = testing::ReadBytes(dir_ / "run.csv");
   EXPECT_EQ(csv, RunTableCsv(record.settings, record.radiance));
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-            "local_time,utc_time,azimuth_deg,elevation_deg,visible_W_per_m2_sr,uva_W_per_m2_sr,"
-            "uvb_W_per_m2_sr,uv_index");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n") + 2), TableCsvHeader());
   EXPECT_TRUE(state_.DataChanged);  // the worksheet itself is still unsaved
 
   w.command(cmd::kReset);
