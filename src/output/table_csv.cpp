@@ -133,16 +133,4 @@ void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {
   out += "\r\n";
 }
 
-std::string RunTableCsv(const Settings& s, const RadianceTables& radiance) {
-  std::string out(TableCsvHeader());
-  const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
-  const TableRequest request = RunTableRequest(s, radiance, *zone);
-  TableCsvWriter writer;
-  ForEachTableRow(request, false, [&](const TableRow& row) {
-    writer.appendRow(out, row);
-    return true;
-  });
-  return out;
-}
-
 }  // namespace azelo

@@ -15,11 +15,8 @@
 // commas, quotes or line breaks occur).
 //
 // The command line's `azelo table --format csv` streams TableCsvHeader() and one
-// TableCsvWriter line per row. The window exports its last complete Run with
-// RunTableCsv, given a copy of the settings taken right after that Run (the Run
-// applies the position guards and the time-zone estimate to them) and the radiance
-// block it used: the rows are computed again by the Run's own request, so the
-// numbers are those the worksheet shows, at full precision. Writing the file whole
+// TableCsvWriter line per row; the window's Export CSV writes the rows of its last
+// Run the same way (RunResultCsv, output/export_csv.hpp). Writing the file whole
 // or not at all is the caller's (WriteFileAtomically).
 namespace azelo {
 
@@ -42,11 +39,6 @@ class TableCsvWriter {
 
   DateText local_, universal_;
 };
-
-// The CSV text (header and every row) of the Run table of `settingsOfRun`, which
-// must hold the values a Run left in force (after its position guards and zone
-// estimate), with `radiance` the block that Run loaded.
-std::string RunTableCsv(const Settings& settingsOfRun, const RadianceTables& radiance);
 
 // The texts the CSV and JSON forms share.
 // ISO 8601 local date and time with the offset: 2026-06-21T06:00:00-07:00.

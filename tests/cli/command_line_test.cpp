@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "cli/cli_fixture.hpp"
 #include "output/save_worksheet.hpp"
 #include "output/table_csv.hpp"
+#include "support/tzif_file.hpp"
 #include "worksheet/table_columns.hpp"
 
 #include <nlohmann/json.hpp>
@@ -314,6 +317,23 @@ TEST_F(CommandLineTest, BadInputGetsTheWindowsMessageAndExitCode2) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.err);
   }
+}
+
+// A zone file of absurd offsets (TZDIR pointing at it) is refused as damaged, by
+// every command that takes --tz, with the file's name: no time of it is printed.
+TEST_F(CommandLineTest, ADamagedZoneFileIsBadInput) {
+  const std::string zone = folder_ / "zones/Crafted";
+  std::filesystem::create_directories(folder_.path() / "zones");
+  azelo::testing::WriteBytes(zone, azelo::testing::TzifFile({3600}, "\nZZZ-999999\n"));
+  ::setenv("TZDIR", (folder_ / "zones").c_str(), 1);
+  for (const char* command : {"table", "suntimes", "sunrise", "uv"}) {
+    SCOPED_TRACE(command);
+    const Outcome o = run({command, "--tz", "Crafted", "--date", "2026-06-21"});
+    EXPECT_EQ(o.code, kExitBadInput);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "azelo: time zone 'Crafted': the zone file '" + zone + "' is damaged\n");
+  }
+  ::unsetenv("TZDIR");
 }
 
 TEST_F(CommandLineTest, UnknownCommandAndOption) {

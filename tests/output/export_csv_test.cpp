@@ -15,6 +15,7 @@
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
 #include "worksheet/run_table.hpp"
+#include "worksheet/table_request.hpp"
 
 namespace azelo {
 namespace {
@@ -76,13 +77,28 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
   ResetWorksheet(state);
   BuildRunTable(state.settings, state.radianceData(), state.worksheet(), window);
   ASSERT_TRUE(state.RunComplete);
-  const RunRecord record{state.settings, state.radiance};
-  const std::string expected = RunTableCsv(record.settings, record.radiance);
-  // Later settings wait for the next Run; the export shows the last one.
+  // The table computed again from the settings the Run left, as the command line
+  // streams it.
+  std::string expected(TableCsvHeader());
+  {
+    const std::unique_ptr<ZoneRule> zone = MakeFixedZone(state.settings.TimeZone);
+    const RadianceTables radiance = state.radiance;
+    TableCsvWriter writer;
+    ForEachTableRow(RunTableRequest(state.settings, radiance, *zone), false,
+                    [&](const TableRow& row) {
+                      writer.appendRow(expected, row);
+                      return true;
+                    });
+  }
+  // Later settings and a block loaded after it wait for the next Run; the export
+  // shows the last one.
   state.settings.Month = 12;
+  state.settings.Latitude = -10;
+  state.settings.AtmosphereModel = 5;
+  state.radiance = RadianceTables{};
 
   TypedChooser chooser(folder.path().string(), {"june"});
-  ExportRunCsv(state.RunComplete, record, chooser, window);
+  ExportRunCsv(state.worksheet(), chooser, window);
   EXPECT_TRUE(window.shown().empty());
   const std::string bytes = testing::ReadBytes(folder / "june.csv");
   EXPECT_EQ(bytes, expected);
@@ -116,20 +132,33 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
 
 TEST(ExportRunCsv, NothingToExportWithoutACompleteRun) {
   testing::TempFolder folder;
+  enum class Before { Nothing, RunAndReset, RunStoppedByTheLineLimit };
   struct Case {
     const char* name;
-    bool runComplete;
-    std::optional<RunRecord> record;
+    Before before;
   };
   const Case kCases[] = {
-      {"no Run yet", false, std::nullopt},
-      {"Reset after a Run", false, RunRecord{}},
+      {"no Run yet", Before::Nothing},
+      {"Reset after a Run", Before::RunAndReset},
+      {"a Run stopped by the line limit", Before::RunStoppedByTheLineLimit},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
+    AppState state;
+    ScriptedPrompter runPrompter;
+    if (c.before != Before::Nothing) {
+      state.settings.AtmosphereModel = 0;
+      state.settings.StartHour = 0;
+      state.settings.StopHour = c.before == Before::RunAndReset ? 24 : 100;
+      state.settings.Increment = 20;
+      ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), runPrompter);
+      ASSERT_FALSE(state.runs.empty());
+      ASSERT_EQ(state.RunComplete, c.before == Before::RunAndReset);
+      if (c.before == Before::RunAndReset) ResetWorksheet(state);
+    }
     TypedChooser chooser(folder.path().string(), {"x"});
     ScriptedPrompter window;
-    ExportRunCsv(c.runComplete, c.record, chooser, window);
+    ExportRunCsv(state.worksheet(), chooser, window);
     EXPECT_EQ(window.shown(), Shown{kNothingToExport});
     EXPECT_EQ(chooser.calls, 0);
   }

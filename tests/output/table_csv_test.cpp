@@ -10,9 +10,12 @@
 #include <cmath>
 
 #include "common/number_text.hpp"
+#include "output/export_csv.hpp"
 #include "output/table_json.hpp"
 #include "radiance/radiance_file.hpp"
 #include "solar/calendar.hpp"
+#include "support/scripted_prompter.hpp"
+#include "worksheet/run_table.hpp"
 #include "worksheet/table_rows.hpp"
 
 namespace azelo {
@@ -95,12 +98,18 @@ TEST(TableCsvValues, TimesDegreesAndRadiance) {
 
 // The window's export: the Run of the default settings, read back as a program
 // reading CSV would.
-TEST(RunTableCsv, ParsesBackToTheRunsRows) {
+TEST(RunResultCsv, ParsesBackToTheRunsRows) {
   Settings s;  // 32.32 N, 106.78 W, zone -7, 21 June, 6 to 20 h every 60 min, model 2
   RadianceTables radiance{};
   ASSERT_TRUE(LoadRadianceTables(AZELO_SOURCE_DIR "/data/AZELO.DTA", 2, radiance));
+  WorksheetState sheet;
+  testing::ScriptedPrompter prompter;
+  RadianceData data;
+  data.radiance = radiance;
+  ComputeRunTable(s, data, sheet, prompter);
+  ASSERT_EQ(sheet.runs.size(), 1u);
 
-  const std::vector<std::string> lines = CsvLines(RunTableCsv(s, radiance));
+  const std::vector<std::string> lines = CsvLines(RunResultCsv(sheet.runs.front()));
   ASSERT_EQ(lines.size(), 1u + 15u);
   EXPECT_EQ(lines[0] + "\r\n", TableCsvHeader());
   const std::vector<std::string> header = SplitCsvLine(lines[0]);
@@ -137,7 +146,7 @@ TEST(TableJson, RowHoldsTheCsvTexts) {
   // The columns after these are appended (EarlierColumnsKeepTheirPlaces).
   EXPECT_THAT(
       json,
-      testing::StartsWith(
+      ::testing::StartsWith(
           "{\"local_time\":\"1995-06-21T06:00:00-07:00\",\"utc_time\":\"1995-06-21T13:00:00Z\","
           "\"azimuth_deg\":62.04,\"elevation_deg\":-3.15,\"visible_W_per_m2_sr\":100.0,"
           "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600,\"uv_index\":0.00"));
