@@ -87,11 +87,16 @@ TableRow TableDayRows::row(int i) const {
   return row;
 }
 
-SolarPosition TableDayRows::spaSunAt(long long instant) const {
+TableSun TableDayRows::spaSunAt(long long instant) const {
   const double julianDay = JulianDayOfUnixSeconds(static_cast<double>(instant));
-  const SpaPosition p =
-      spaFrame_->position(spaSun_.at(julianDay + deltaTSeconds_ / 86400), julianDay);
-  return {p.azimuthDeg, p.elevationDeg};
+  const SpaGeocentricSun geocentric = spaSun_.at(julianDay + deltaTSeconds_ / 86400);
+  const SpaPosition p = spaFrame_->position(geocentric, julianDay);
+  TableSun sun;
+  sun.position = {p.azimuthDeg, p.elevationDeg};
+  sun.geometricElevationDeg = p.geometricElevationDeg;
+  sun.declinationDeg = geocentric.declinationDeg;
+  sun.equationOfTimeMin = p.equationOfTimeMin;
+  return sun;
 }
 
 long long TableDayRows::lastInstant() const {
@@ -135,9 +140,26 @@ TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
   return MakeTableRequest(RunTableInputs(s, zone), radiance);
 }
 
+std::string ZoneParameterText(std::string_view zoneName) {
+  // The last part of the name is the place the zone is named after ("Berlin" of
+  // Europe/Berlin, "New York" of America/New_York): a blank, then that part with
+  // blanks for underscores, cut to the field.
+  const std::size_t slash = zoneName.rfind('/');
+  std::string text = " ";
+  text += slash == std::string_view::npos ? zoneName : zoneName.substr(slash + 1);
+  for (char& c : text) {
+    if (c == '_') c = ' ';
+  }
+  text.resize(kFieldWidth, ' ');
+  return text;
+}
+
 ParameterTexts DayParameterTexts(const TableRequest& r, const CalendarDay& date) {
-  return ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
-                                r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  ParameterTexts texts =
+      ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                             r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  if (!r.zone->fixedHours()) texts[4] = ZoneParameterText(r.zone->description());
+  return texts;
 }
 
 }  // namespace azelo

@@ -99,8 +99,9 @@ class TableDayRows {
 
  private:
   long long instantOf(int i) const;
-  // The reference algorithm's azimuth and apparent elevation at an instant.
-  SolarPosition spaSunAt(long long instant) const;
+  // The reference algorithm's sun at an instant: azimuth, apparent elevation,
+  // geocentric declination and equation of time.
+  TableSun spaSunAt(long long instant) const;
 
   const TableRequest& request_;
   CalendarDay date_;
@@ -145,7 +146,12 @@ TableInputs RunTableInputs(const Settings& settings, const ZoneRule& zone);
 TableRequest RunTableRequest(const Settings& settings, const RadianceTables& radiance,
                              const ZoneRule& zone);
 
-// Field-8 texts of one day's worksheet.
+// Field-8 texts of one day's worksheet; a named zone is named in the fifth row of
+// each block (ZoneParameterText).
 ParameterTexts DayParameterTexts(const TableRequest& request, const CalendarDay& date);
+
+// The parameter field naming a zone of the database: " Berlin" for Europe/Berlin,
+// " New Yo" for America/New_York, " UTC" for UTC (7 characters).
+std::string ZoneParameterText(std::string_view zoneName);
 
 }  // namespace azelo

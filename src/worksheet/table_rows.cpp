@@ -4,6 +4,7 @@
 
 #include "common/number_text.hpp"
 #include "settings/settings.hpp"
+#include "solar/air_mass.hpp"
 #include "solar/time_conversions.hpp"
 
 namespace azelo {
@@ -45,17 +46,27 @@ std::string Cut(std::string text) {
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock) {
   const J2000Instant instant =
       ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
-  return ComputeTableRowWithSun(
-      day, localClock, globalClock,
-      ComputeSolarPosition(instant.n, instant.u, day.longitudeDeg, day.latitudeDeg));
+  const SunCoordinatesResult coordinates = SunCoordinates(instant.n);
+  TableSun sun;
+  sun.position =
+      ComputeSolarPosition(coordinates, instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
+  sun.geometricElevationDeg = sun.position.Elevation;
+  sun.declinationDeg = coordinates.declinationDeg;
+  // The mean sun's right ascension is the mean longitude: 4 minutes of time a degree.
+  const double leadDeg = coordinates.meanLongitudeDeg - coordinates.rightAscensionDeg;
+  sun.equationOfTimeMin = 4 * (leadDeg - 360 * std::round(leadDeg / 360));
+  return ComputeTableRowWithSun(day, localClock, globalClock, sun);
 }
 
 TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
-                                const SolarPosition& sun) {
+                                const TableSun& sun) {
   TableRow row;
   row.localClock = localClock;
   row.globalClock = globalClock;
-  row.sun = sun;
+  row.sun = sun.position;
+  row.declinationDeg = sun.declinationDeg;
+  row.equationOfTimeMin = sun.equationOfTimeMin;
+  row.airMass = RelativeAirMass(sun.geometricElevationDeg);
   if (day.atmosphereModel != 0 && day.radiance) {
     row.radiance = EvaluateRadiance(90 - row.sun.Elevation, day.atmosphereModel, *day.radiance);
   }
@@ -98,6 +109,7 @@ ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
           Cut(FixedText(std::abs(longitudeDeg), 5, 1) + " " + std::string(longitudeHemisphere)),
           std::string(knownModel ? AtmosphereLabels[static_cast<std::size_t>(atmosphereModel)]
                                  : kNoAtmosphereLabel),
+          std::string(kBlankField),
           std::string(kBlankField)};
 }
 

@@ -43,10 +43,19 @@ struct TableDay {
 //                radiance at zenith angle 90 - elevation (EvaluateRadiance)
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock);
 
+// The sun of one row as a formula gives it.
+struct TableSun {
+  SolarPosition position;            // azimuth and the elevation the table shows
+  double geometricElevationDeg = 0;  // without refraction: the air mass's
+  double declinationDeg = 0;
+  double equationOfTimeMin = 0;
+};
+
 // The same row for a sun computed elsewhere (the reference algorithm): the clocks,
-// that sun and the radiance at zenith angle 90 - its elevation.
+// that sun, the air mass of its geometric elevation and the radiance at zenith
+// angle 90 - its elevation.
 TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
-                                const SolarPosition& sun);
+                                const TableSun& sun);
 
 // Number of rows of a table from startHour to stopHour (local, whole hours) in steps
 // of incrementMinutes, both ends included: rounded half to even, at least 3 (also
@@ -76,9 +85,10 @@ void AppendRowFields(std::string& out, const TableRow& row);
 inline constexpr std::size_t kRowFieldsLength = kWorksheetColumnCount * kFieldWidth;
 
 // Field 8 of a block's rows, by position in the block: the date, the latitude, the
-// longitude, the atmosphere label (" No Atm" for model 0) and then blanks. Each text
-// is as the worksheet stores it (cut to 7 characters).
-using ParameterTexts = std::array<std::string, 5>;
+// longitude, the atmosphere label (" No Atm" for model 0), the zone (blanks but for
+// a named zone, DayParameterTexts) and then blanks. Each text is as the worksheet
+// stores it (cut to 7 characters).
+using ParameterTexts = std::array<std::string, 6>;
 ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
                                       std::string_view latitudeHemisphere, double longitudeDeg,
                                       std::string_view longitudeHemisphere, int atmosphereModel);
@@ -105,7 +115,7 @@ class TableBlocks {
   std::int16_t blockRow() const { return blockRow_; }
   // Index of the current row's field-8 text in ParameterTexts.
   std::size_t parameterIndex() const {
-    return static_cast<std::size_t>(std::min(blockRow_ - kFirstBlockRow, 4));
+    return static_cast<std::size_t>(std::min(blockRow_ - kFirstBlockRow, 5));
   }
 
  private:
