@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/atmosphere_models.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo {
 
@@ -95,6 +96,18 @@ struct AtmosphereSettings {
   bool operator==(const AtmosphereSettings&) const = default;
 };
 
+// The UV index's ground and air, from the UV Index dialog; settings-file keys
+// uvalt, uvalb and uvaer (a file without them reads as these defaults).
+struct UvSettings {
+  double UvAltitude = 0;  // metres above sea level
+  std::string UvAltitudeText = "0";
+  double UvAlbedo = kGrassAlbedo;  // the ground's UV albedo
+  std::string UvAlbedoText = "0.03";
+  double UvAerosol = kDefaultAerosolTau;  // aerosol optical depth at 550 nm
+  std::string UvAerosolText = "0.1";
+  bool operator==(const UvSettings&) const = default;
+};
+
 // Graph printing: scale factors and origin offsets (millimetres).
 struct GraphPrintSettings {
   double PrintScaleX = 1.0;
@@ -109,7 +122,11 @@ struct GraphPrintSettings {
   bool operator==(const GraphPrintSettings&) const = default;
 };
 
-struct Settings : PositionSettings, TimeOfDaySettings, AtmosphereSettings, GraphPrintSettings {
+struct Settings : PositionSettings,
+                  TimeOfDaySettings,
+                  AtmosphereSettings,
+                  UvSettings,
+                  GraphPrintSettings {
   // The last accepted observer-position OK changed a value.
   bool PositionEdited = false;
   // Sunrise and sunset must be recomputed before the sunrise dialog shows them.

@@ -30,6 +30,13 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
 
+// Stores the UV Index dialog's values (keys uvalt, uvalb, uvaer: UvAltitudeText,
+// UvAlbedoText, UvAerosolText) in the same way, leaving every other key as it is.
+// ReadSettingsFile reads them, each on its own: one missing or out of range keeps
+// its default, and they are read also from a file that holds no position yet.
+bool WriteUvSettingsFile(const std::string& path, const Settings& settings,
+                         std::string* error = nullptr);
+
 // The radiance data file: AZELO.DTA in the current directory (as an absolute path)
 // when a file of that name exists there, else installedDataDir + "/AZELO.DTA".
 std::string ResolveDataFilePath(const std::string& installedDataDir);

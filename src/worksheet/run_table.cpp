@@ -56,6 +56,7 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
   const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
   const TableRequest request = RunTableRequest(s, data.radiance, *zone);
   sheet.RunAtmosphereModel = s.AtmosphereModel;
+  sheet.RunUvConditions = request.uvConditions;
   const TableDayRows rows(request, request.firstDate);
 
   double rowUvIndex = 0;  // of the row whose fields come next

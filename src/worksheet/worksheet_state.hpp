@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solar/uv_model.hpp"
 #include "worksheet/worksheet_lines.hpp"
 
 namespace azelo {
@@ -16,6 +17,8 @@ struct WorksheetState {
   // The atmosphere the last Run computed with (0: none), which the graphs of that
   // Run keep when the settings' atmosphere changes after it.
   std::int16_t RunAtmosphereModel = 0;
+  // The altitude, albedo and aerosol of the last Run's UV index, kept likewise.
+  UvConditions RunUvConditions;
   // The UV index of each result row in lines, in order, as the Run computed it from
   // the unrounded sun (the worksheet shows the elevation in whole degrees); cleared
   // with lines.

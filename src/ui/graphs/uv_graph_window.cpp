@@ -68,10 +68,12 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   auto* chart = new QChart;
   const AtmosphereModelInfo& model = AtmosphereModelOf(runModel);
   chart->setTitle(
-      QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3</small>")
+      QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3; %4</small>")
           .arg(QString::fromUtf8(model.longName.data(), static_cast<int>(model.longName.size())))
           .arg(model.ozoneDu, 0, 'f', 0)
-          .arg(QStringLiteral("clear sky; clouds, altitude and snow not modelled")));
+          .arg(QString::fromStdString(UvConditionsLine(state.RunUvConditions)))
+          .arg(
+              QString::fromUtf8(kUvClearSkyNote.data(), static_cast<int>(kUvClearSkyNote.size()))));
   auto* x = new QValueAxis;
   x->setRange(0, 24);
   x->setTickCount(9);
