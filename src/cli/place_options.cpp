@@ -269,8 +269,12 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   using ZoneCheck = ObserverCheckValues::ZoneCheck;
   ZoneCheck zoneCheck = ZoneCheck::RangeAndQuestion;
   if (o.tzName) {
-    place.zone = MakeNamedZone(*o.tzName);
-    if (!place.zone) throw BadInput("unknown time zone '" + *o.tzName + "'");
+    std::string damage;
+    place.zone = MakeNamedZone(*o.tzName, &damage);
+    if (!place.zone) {
+      throw BadInput(damage.empty() ? "unknown time zone '" + *o.tzName + "'"
+                                    : "time zone '" + *o.tzName + "': " + damage);
+    }
     zoneCheck = ZoneCheck::None;
   } else {
     if (o.zoneHours) {

@@ -26,7 +26,9 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 // one replace of the file: either all eight keys are written or the file stays as
 // it was. Creates the file and its folder when missing. A link is followed; a file
 // the user may not write is refused. True only when the saved file reads back
-// with every key as written; otherwise error (when given) receives the reason.
+// with every key as written; otherwise error (when given) receives the reason. A
+// later save by another window or program, landing after this one, is no failure
+// of this save.
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
 
@@ -36,6 +38,18 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings,
 // its default, and they are read also from a file that holds no position yet.
 bool WriteUvSettingsFile(const std::string& path, const Settings& settings,
                          std::string* error = nullptr);
+// Reads the Date and Zone dialog's keys of section "azelo", each on its own:
+// `year` (1901..2099, or empty), `tzname` (a zone database name, or empty) and
+// `opentoday` ("1" or "0"); the keys of the observer position are not looked at,
+// and these are not looked at by ReadSettingsFile, so a file without them reads as
+// before. A missing file or key leaves its field as it is; a value that is not
+// one of these is left out, with one message through mainWindow for the file.
+void ReadDateZoneFile(const std::string& path, DateZoneSettings& settings, Prompter& mainWindow);
+
+// Stores the keys year (YearText), tzname (ZoneName) and opentoday, in one replace
+// of the file, keeping every other line; as WriteSettingsFile otherwise.
+bool WriteDateZoneFile(const std::string& path, const DateZoneSettings& settings,
+                       std::string* error = nullptr);
 
 // The radiance data file: AZELO.DTA in the current directory (as an absolute path)
 // when a file of that name exists there, else installedDataDir + "/AZELO.DTA".

@@ -21,6 +21,7 @@
 #include "ui/output/worksheet_printer.hpp"
 #include "ui/platform/menu_builder.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/settings/date_zone_dialog.hpp"
 #include "ui/settings/find_place_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
 #include "ui/settings/time_of_day_dialog.hpp"
@@ -53,7 +54,7 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
   }
 
   state_.lines.clear();
-  state_.RowUvIndex.clear();
+  state_.runs.clear();
   state_.DataChanged = false;
   state_.BlockRow = 0;
   state_.LineCount = 0;
@@ -81,7 +82,8 @@ void WorksheetWindow::showEvent(QShowEvent* event) {
 
 void WorksheetWindow::start(const StartupPaths& paths) {
   startup_->load(findStartupPicture(), *prompter_);
-  if (InitSettings(state_, paths, *prompter_)) ShowAtmosphereCheck();
+  const long long now = options_.clock ? options_.clock() : CurrentUtcSeconds();
+  if (InitSettings(state_, paths, *prompter_, now)) ShowAtmosphereCheck();
   startup_->start(options_.startupTickMs);
 }
 
@@ -116,6 +118,11 @@ void WorksheetWindow::command(int id) {
       RunTimeOfDayDialog(this, state_.settings, options_.prompters);
       view_->viewport()->update();
       return;
+    case cmd::kDateZone:
+      RunDateZoneDialog(this, state_.settings, options_.settingsFile, options_.prompters,
+                        options_.clock);
+      view_->viewport()->update();
+      return;
     case cmd::kRun:
       run();
       return;
@@ -143,15 +150,21 @@ void WorksheetWindow::command(int id) {
       CopyWorksheetToClipboard(state_.lines);
       return;
     case cmd::kExportCsv:
-      ExportRunCsv(state_.RunComplete, lastRun_, *makeFileChooser(), *prompter_);
+      ExportRunCsv(state_.worksheet(), *makeFileChooser(), *prompter_);
       return;
     case cmd::kGraphDraw:
       RunGraphCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
       return;
     case cmd::kGraphElevationAzimuth:
+      state_.GraphKind = kElevationAzimuthGraph;
+      command(cmd::kGraphDraw);
+      return;
     case cmd::kGraphIntensities:
+      state_.GraphKind = kIntensitiesGraph;
+      command(cmd::kGraphDraw);
+      return;
     case cmd::kGraphUvIndex:
-      state_.GraphKind = static_cast<std::int16_t>(id);
+      state_.GraphKind = kUvIndexGraph;
       command(cmd::kGraphDraw);
       return;
     case cmd::kGraphSunPath:
@@ -177,9 +190,6 @@ void WorksheetWindow::run() {
   startup_->end();
   command(cmd::kReset);
   BuildRunTable(state_.settings, state_.radianceData(), state_.worksheet(), *prompter_);
-  // What Export CSV writes: this Run as it was made, whatever changes afterwards.
-  lastRun_.reset();
-  if (state_.RunComplete) lastRun_ = RunRecord{state_.settings, state_.radiance};
   ScrollToRunEnd(view_->scroller(), state_.LineCount);
   view_->syncScrollBars();
 }
