@@ -165,6 +165,9 @@ TEST_F(ProgramTest, EveryPlatformThatCannotStartEndsWithAMessageAndExit1) {
       {"-platform=nosuch", "", "there is no window platform 'nosuch'"},
       {"-platform=xcb", "DISPLAY=:999", "cannot open the X11 display ':999'"},
       {"-platform=xcb", "", "no X11 display is set (DISPLAY)"},
+      // A display given on the command line is a graphical session too.
+      {"-display :999", "", "cannot open the X11 display ':999'"},
+      {"-display=:999", "", "cannot open the X11 display ':999'"},
       // Installed plugins without their device: no DRM card, no frame buffer, no
       // EGL window surface.
       {"-platform eglfs", "QT_QPA_EGLFS_KMS_CONFIG='" + (folder_ / "kms.json") + "'", nullptr},
