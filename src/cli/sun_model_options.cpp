@@ -1,6 +1,7 @@
 #include "cli/sun_model_options.hpp"
 
 #include "common/number_text.hpp"
+#include "settings/uv_conditions.hpp"
 
 namespace azelo::cli {
 
@@ -34,7 +35,6 @@ const char* const kSunModelOptionsHelp =
     "  --algorithm NAME   the sun's position: almanac (the window's formula, about\n"
     "                     0.01 deg, geometric, the default) or spa (NREL's Solar\n"
     "                     Position Algorithm, 0.0003 deg, topocentric and refracted)\n"
-    "  --altitude METRES  with spa: the site above sea level (-500..9000, default 0)\n"
     "  --pressure HPA     with spa: air pressure for the refraction (1..1200, default\n"
     "                     the standard atmosphere's at the altitude)\n"
     "  --temperature C    with spa: air temperature (-90..60, default 15)\n"
@@ -49,8 +49,14 @@ bool ReadSunModelOption(std::string_view name, OptionReader& reader, SunModelOpt
       throw BadInput("--algorithm needs almanac or spa, not '" + std::string(text) + "'");
     }
   } else if (name == "--altitude") {
-    options.altitudeM =
-        ParseRangedReal(name, reader.value(), kMinSiteHeightM, kMaxSiteHeightM, "metres");
+    // The same option, range and message as the UV index's (cli/uv_options.hpp),
+    // for the commands that have no UV conditions.
+    const std::string_view text = reader.value();
+    options.altitudeM = ParseUvAltitude(text);
+    if (!options.altitudeM) {
+      throw BadInput("--altitude needs metres above sea level from 0 to 5000, not '" +
+                     std::string(text) + "'");
+    }
   } else if (name == "--pressure") {
     options.pressureHpa =
         ParseRangedReal(name, reader.value(), kMinPressureHpa, kMaxPressureHpa, "hPa");
@@ -66,7 +72,7 @@ bool ReadSunModelOption(std::string_view name, OptionReader& reader, SunModelOpt
   return true;
 }
 
-SunModel ResolveSunModel(const SunModelOptions& options) {
+SunModel ResolveSunModel(const SunModelOptions& options, double siteHeightM) {
   SunModel model;
   model.algorithm = options.algorithm.value_or(SunAlgorithm::Almanac);
   if (model.algorithm != SunAlgorithm::Spa) {
@@ -85,17 +91,17 @@ SunModel ResolveSunModel(const SunModelOptions& options) {
     }
     return model;
   }
-  model.heightM = options.altitudeM.value_or(0);
+  model.heightM = options.altitudeM.value_or(siteHeightM);
   model.pressureHpa = options.pressureHpa;
   model.temperatureC = options.temperatureC;
   model.deltaTSeconds = options.deltaTSeconds;
   return model;
 }
 
-void WriteSunModelJsonInputs(JsonWriter& json, const SunModel& model) {
+void WriteSunModelJsonInputs(JsonWriter& json, const SunModel& model, bool withAltitude) {
   json.key("algorithm").string(SunAlgorithmName(model.algorithm));
   if (model.algorithm != SunAlgorithm::Spa) return;
-  json.key("altitude_m").numberText(ShortNumber(model.heightM));
+  if (withAltitude) json.key("altitude_m").numberText(ShortNumber(model.heightM));
   json.key("pressure_hpa").numberText(ShortNumber(model.pressureOrStandard()));
   json.key("temperature_c").numberText(ShortNumber(model.temperatureOrStandard()));
   json.key("delta_t_s");

@@ -109,10 +109,11 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     }
     reader.unknown();
   }
-  const SunModel sunModel = ResolveSunModel(sunOptions);
 
   StderrPrompter prompter(context.err);
   const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
+  // The site's height: --altitude, else the UV Index dialog's ground.
+  const SunModel sunModel = ResolveSunModel(sunOptions, place.uvConditions.altitudeM);
   const auto dayTimes = [&](const CalendarDay& date) {
     const Observer observer = DayObserver(place, date);
     return sunModel.algorithm == SunAlgorithm::Spa ? ComputeSpaSunTimes(observer, date, sunModel)
@@ -130,7 +131,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     out += "\r\n";
   } else if (format == OutputFormat::Json) {
     BeginDaysDocument(json, "suntimes", place,
-                      [&](JsonWriter& j) { WriteSunModelJsonInputs(j, sunModel); });
+                      [&](JsonWriter& j) { WriteSunModelJsonInputs(j, sunModel, true); });
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);

@@ -25,8 +25,6 @@ std::string_view SunAlgorithmName(SunAlgorithm algorithm);
 std::optional<SunAlgorithm> SunAlgorithmOfName(std::string_view name);
 
 // The limits a user may give.
-inline constexpr double kMinSiteHeightM = -500;
-inline constexpr double kMaxSiteHeightM = 9000;
 inline constexpr double kMinPressureHpa = 1;
 inline constexpr double kMaxPressureHpa = 1200;
 inline constexpr double kMinTemperatureC = -90;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "solar/observer.hpp"
 #include "solar/spa.hpp"
 #include "solar/sun_model.hpp"
+#include "solar/uv_model.hpp"
 #include "solar/zone_rule.hpp"
 #include "worksheet/table_row.hpp"
 #include "worksheet/table_rows.hpp"
@@ -46,6 +48,8 @@ struct TableInputs {
   // The formula of the sun's position (the window's by default) and the site's
   // height, air and Delta T for the reference algorithm.
   SunModel sunModel;
+  // The place's ground and air for the UV index: altitude, albedo, aerosol.
+  UvConditions uvConditions;
 };
 
 // Everything a table needs, checked: numbers and rules, no box texts.
@@ -61,6 +65,7 @@ struct TableRequest {
   std::string dataFile;                      // the data file read; empty for none
   double ozoneDu = 0;                        // as TableInputs::ozoneDu
   SunModel sunModel;                         // as TableInputs::sunModel
+  UvConditions uvConditions;                 // as TableInputs::uvConditions
 };
 
 // The request of inputs, with radiance the block of the inputs' model (its
@@ -111,7 +116,10 @@ class TableDayRows {
   double zoneHours_ = 0;
   long long firstInstant_ = 0;  // named zones: the instant of local startHour
   int skipped_ = 0;             // rows left out at the start (after)
-  double uvScale_ = 0;          // UvIndexScale of the request's ozone column
+  // The index over the sun's elevation for the request's atmosphere (none without
+  // an ozone column), and the Earth-Sun factor of the date.
+  std::shared_ptr<const UvIndexTable> uvTable_;
+  double uvFactor_ = 1;
   int rows_ = 0;
   std::optional<long long> after_;
   // The reference algorithm's state: none for the window's formula.

@@ -60,6 +60,8 @@ TEST_F(SunModelOptionsTest, TableRowsAreTheReferencePosition) {
   ASSERT_EQ(o.code, 0) << o.err;
   const nlohmann::json doc = nlohmann::json::parse(o.out);
   EXPECT_EQ(doc["inputs"]["algorithm"], "spa");
+  EXPECT_EQ(doc["inputs"]["altitude_m"], 1830.14);
+  EXPECT_EQ(doc["inputs"]["pressure_hpa"], 820);
   ASSERT_EQ(doc["rows"].size(), 3u);
   // 12:30 local (19:30 UT): the report's instant is 30 s later.
   const SpaSite site{39.742476, -105.1786, 1830.14, 820, 11};
@@ -92,9 +94,9 @@ TEST_F(SunModelOptionsTest, BadValuesAreRefusedWithTheirOption) {
   const Case cases[] = {
       {{"--algorithm", "vsop"}, "--algorithm needs almanac or spa, not 'vsop'"},
       {{"--pressure", "820"}, "--pressure needs --algorithm spa"},
-      {{"--altitude", "100"}, "--altitude needs --algorithm spa"},
       {{"--delta-t", "67"}, "--delta-t needs --algorithm spa"},
-      {{"--algorithm", "spa", "--altitude", "9001"}, "--altitude needs metres from -500 to 9000"},
+      {{"--algorithm", "spa", "--altitude", "5001"},
+       "--altitude needs metres above sea level from 0 to 5000"},
       {{"--algorithm", "spa", "--pressure", "0"}, "--pressure needs hPa from 1 to 1200"},
       {{"--algorithm", "spa", "--temperature", "hot"}, "--temperature needs degrees Celsius"},
       {{"--algorithm", "spa", "--delta-t", "nan"}, "--delta-t needs seconds"},
@@ -109,6 +111,15 @@ TEST_F(SunModelOptionsTest, BadValuesAreRefusedWithTheirOption) {
       EXPECT_EQ(o.out, "") << command;
     }
   }
+  // --altitude is the UV index's ground in a table whatever the algorithm; suntimes
+  // has no UV index, and its window formula no height.
+  EXPECT_EQ(
+      run({"table", "--lat", "40", "--lon", "-105", "--zone", "-7", "--altitude", "100"}).code,
+      kExitSuccess);
+  const Outcome o =
+      run({"suntimes", "--lat", "40", "--lon", "-105", "--zone", "-7", "--altitude", "100"});
+  EXPECT_EQ(o.code, kExitBadInput);
+  EXPECT_THAT(o.err, HasSubstr("--altitude needs --algorithm spa"));
 }
 
 }  // namespace
