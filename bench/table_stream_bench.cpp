@@ -30,8 +30,7 @@ struct YearRequest {
   // A fixed zone (-7 h), or a named zone with its clock changes.
   explicit YearRequest(const char* zoneName = nullptr) {
     if (zoneName) zone = MakeNamedZone(zoneName);
-    request.longitudeDeg = -106.78;
-    request.latitudeDeg = 32.32;
+    request.observer = {-106.78, 32.32, -7};
     request.longitudeHemisphere.assign(1, 'W');
     request.latitudeHemisphere.assign(1, 'N');
     request.firstDate = {1, 1, 2026};

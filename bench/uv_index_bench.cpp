@@ -2,6 +2,7 @@
 
 #include "solar/uv_day.hpp"
 #include "solar/uv_index.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo {
 namespace {
@@ -16,6 +17,33 @@ void BM_UvIndexOfRow(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UvIndexOfRow);
+
+// One table row's index from the radiative-transfer grid: goal 10 ns. The request's
+// table over the sun's elevation is made once, as a table request makes it; each row
+// costs a look-up and the Earth-Sun factor of its date.
+void BM_UvIndexTableRow(benchmark::State& state) {
+  const UvIndexTable& table = UvIndexTableFor({332, 3600, 0.6, 0.1});
+  const double factor = EarthSunFactorOfDate(CalendarDay{6, 21, 1995});
+  double elevation = -10;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(table.atElevation(elevation) * factor);
+    elevation = elevation > 80 ? -10 : elevation + 0.7;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UvIndexTableRow);
+
+// Making the per-request table: the grid interpolated to the 47 zenith nodes, then
+// the two tables over elevation and cosine.
+void BM_UvIndexTableMaking(benchmark::State& state) {
+  double altitude = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(UvIndexTable({332, altitude, 0.6, 0.1}));
+    altitude = altitude > 4900 ? 0 : altitude + 17;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UvIndexTableMaking)->Unit(benchmark::kMicrosecond);
 
 // One day's summary, 1441 minutes: goal 100 us.
 void BM_UvDaySummary(benchmark::State& state) {

@@ -9,8 +9,8 @@
 #include "common/number_text.hpp"
 #include "settings/observer_position.hpp"
 #include "settings/settings_file.hpp"
-#include "settings/sun_observer.hpp"
 #include "settings/time_of_day.hpp"
+#include "solar/time_zone.hpp"
 #include "solar/uv_index.hpp"
 #include "zoneinfo/system_zone.hpp"
 
@@ -51,12 +51,14 @@ double ParseReal(std::string_view option, std::string_view text, const char* exa
   return *value;
 }
 
-// A latitude or longitude as the position dialog's boxes hold it.
+// A latitude or longitude as the position dialog's boxes hold it, with its value.
 struct Coordinate {
   double degrees = 0;
   double minutes = 0;
+  double seconds = 0;
   std::string hemisphere;  // upper case; empty when none was given with minutes
   bool negative = false;   // decimal form with a minus sign
+  double value = 0;        // decimal degrees, east or north positive
 };
 
 // "-33.87" (sign for the hemisphere), "33.87S", "33:52S", "33:52.5s".
@@ -83,6 +85,10 @@ Coordinate ParseCoordinate(std::string_view option, std::string_view text, char 
     c.hemisphere = std::string(1, c.negative ? negativeLetter : positive);
     c.degrees = std::fabs(c.degrees);
   }
+  // As the position dialog forms it: any letter but the positive one is negative
+  // for a longitude, only S for a latitude (the checks refuse the other letters).
+  const bool isPositive = positive == 'E' ? c.hemisphere == "E" : c.hemisphere != "S";
+  c.value = (isPositive ? 1 : -1) * (c.degrees + c.minutes / 60);
   return c;
 }
 
@@ -109,13 +115,41 @@ DateParts ParseIsoDate(std::string_view text) {
   return d;
 }
 
-// The settings the window would start with: the settings file's position, zone
-// and model, or the built-in defaults.
-Settings StartSettings(const Context& context, StderrPrompter& prompter) {
+// What the window would start with: the settings file's position, zone and model,
+// or the built-in defaults.
+struct StartPosition {
+  Coordinate longitude, latitude;
+  double zoneHours = kTimeZoneNotSet;
+  int atmosphereModel = 0;
+};
+
+Coordinate StartCoordinate(double degrees, double minutes, double seconds,
+                           const std::string& hemisphere, double value) {
+  Coordinate c;
+  // Without a settings file the component numbers are not set (0); the checks
+  // look at the position's magnitude then.
+  c.degrees = degrees == 0 && minutes == 0 ? std::fabs(value) : degrees;
+  c.minutes = minutes;
+  c.seconds = seconds;
+  c.hemisphere = hemisphere;
+  c.value = value;
+  return c;
+}
+
+StartPosition ReadStartPosition(const Context& context, StderrPrompter& prompter) {
+  // The settings file's reader fills a whole settings record; only the position,
+  // zone and model are taken from it.
   Settings s;
   if (ReadSettingsFile(context.settingsFile, s, prompter)) ApplySettingsText(s);
   prompter.report(false);
-  return s;
+  StartPosition p;
+  p.longitude = StartCoordinate(s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds,
+                                s.LongitudeHemisphere, s.Longitude);
+  p.latitude = StartCoordinate(s.LatitudeDegrees, s.LatitudeMinutes, s.LatitudeSeconds,
+                               s.LatitudeHemisphere, s.Latitude);
+  p.zoneHours = s.TimeZone;
+  p.atmosphereModel = s.AtmosphereModel;
+  return p;
 }
 
 // Today's date in a zone, by the context's clock (the system's unless pinned).
@@ -125,29 +159,13 @@ CalendarDay TodayIn(const ZoneRule& zone, const Context& context) {
   return DateOfDays(FloorDiv(local, kSecondsPerDay));
 }
 
-void SetCoordinate(const Coordinate& c, bool isLongitude, Settings& s) {
-  const bool positive = isLongitude ? c.hemisphere == "E" : c.hemisphere != "S";
-  const double value = (positive ? 1 : -1) * (c.degrees + c.minutes / 60);
-  if (isLongitude) {
-    s.Longitude = value;
-    s.LongitudeHemisphere = c.hemisphere;
-    s.LongitudeDegrees = c.degrees;
-    s.LongitudeMinutes = c.minutes;
-  } else {
-    s.Latitude = value;
-    s.LatitudeHemisphere = c.hemisphere;
-    s.LatitudeDegrees = c.degrees;
-    s.LatitudeMinutes = c.minutes;
-  }
-}
-
 }  // namespace
 
 int ParseAtmosphereOption(std::string_view text, std::string_view command) {
-  for (std::size_t k = 1; k < std::size(kAtmosphereOptionNames); ++k) {
-    if (EqualsIgnoringCase(text, kAtmosphereOptionNames[k])) return static_cast<int>(k);
+  for (const AtmosphereModelInfo& m : kAtmosphereModels) {
+    if (IsAtmosphereModel(m.id) && EqualsIgnoringCase(text, m.optionName)) return m.id;
   }
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return text[0] - '0';
+  if (text.size() == 1 && IsAtmosphereModel(text[0] - '0')) return text[0] - '0';
   throw BadInput("--atmosphere needs 1..5 or a model name (see azelo " + std::string(command) +
                  " --help), not '" + std::string(text) + "'");
 }
@@ -228,38 +246,42 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   place.days = o.days;
   place.format = o.format;
   place.placeName = placeName;
-  Settings& s = place.settings;
-  s = StartSettings(context, prompter);
-  // Without a settings file the component numbers are not set (0); the checks
-  // look at the position's magnitude then.
-  if (s.LongitudeDegrees == 0 && s.LongitudeMinutes == 0)
-    s.LongitudeDegrees = std::fabs(s.Longitude);
-  if (s.LatitudeDegrees == 0 && s.LatitudeMinutes == 0) s.LatitudeDegrees = std::fabs(s.Latitude);
-
-  if (o.longitude) SetCoordinate(ParseCoordinate("--lon", *o.longitude, 'E', 'W'), true, s);
-  if (o.latitude) SetCoordinate(ParseCoordinate("--lat", *o.latitude, 'N', 'S'), false, s);
+  StartPosition start = ReadStartPosition(context, prompter);
+  place.atmosphereModel = start.atmosphereModel;
+  // A coordinate given keeps the saved seconds out: the options have none.
+  if (o.longitude) start.longitude = ParseCoordinate("--lon", *o.longitude, 'E', 'W');
+  if (o.latitude) start.latitude = ParseCoordinate("--lat", *o.latitude, 'N', 'S');
+  const Coordinate& lon = start.longitude;
+  const Coordinate& lat = start.latitude;
+  double zoneHours = start.zoneHours;
 
   // The zone: a named one, the one given, the settings file's for its own position,
   // or the estimate from the longitude, which is named on standard error.
   using ZoneCheck = ObserverCheckValues::ZoneCheck;
   ZoneCheck zoneCheck = ZoneCheck::RangeAndQuestion;
   if (o.tzName) {
-    place.zone = MakeNamedZone(*o.tzName);
-    if (!place.zone) throw BadInput("unknown time zone '" + *o.tzName + "'");
+    std::string damage;
+    place.zone = MakeNamedZone(*o.tzName, &damage);
+    if (!place.zone) {
+      throw BadInput(damage.empty() ? "unknown time zone '" + *o.tzName + "'"
+                                    : "time zone '" + *o.tzName + "': " + damage);
+    }
     zoneCheck = ZoneCheck::None;
   } else {
     if (o.zoneHours) {
-      s.TimeZone = *o.zoneHours;
+      zoneHours = *o.zoneHours;
       zoneCheck = ZoneCheck::QuestionOnly;
     } else if (o.latitude || o.longitude) {
-      s.TimeZone = kTimeZoneNotSet;
+      zoneHours = kTimeZoneNotSet;
     }
-    place.zone = MakeFixedZone(SearchTimeZone(s));
+    place.zone =
+        MakeFixedZone(zoneHours <= kTimeZoneNotSet ? EstimateTimeZone(lon.value) : zoneHours);
   }
 
   // The date: given, today, tomorrow or yesterday in the place's zone, or a month
   // and day of the window's year.
-  CalendarDay first{s.Month, s.Day, CalculationYear};
+  const TimeOfDaySettings windowStart;  // the window's date at its start
+  CalendarDay first{windowStart.Month, windowStart.Day, CalculationYear};
   int februaryDays = DaysInMonth[2];
   if (o.date || !(o.month || o.day)) {
     static constexpr std::pair<std::string_view, int> kRelativeDays[] = {
@@ -291,15 +313,15 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
 
   // The observer-position checks, as the dialog's OK runs them.
   ObserverCheckValues v;
-  v.longitudeDegrees = s.LongitudeDegrees;
-  v.longitudeMinutes = s.LongitudeMinutes;
-  v.longitudeSeconds = s.LongitudeSeconds;
-  v.longitudeHemisphere = s.LongitudeHemisphere;
-  v.latitudeDegrees = s.LatitudeDegrees;
-  v.latitudeMinutes = s.LatitudeMinutes;
-  v.latitudeSeconds = s.LatitudeSeconds;
-  v.latitudeHemisphere = s.LatitudeHemisphere;
-  v.longitude = s.Longitude;
+  v.longitudeDegrees = lon.degrees;
+  v.longitudeMinutes = lon.minutes;
+  v.longitudeSeconds = lon.seconds;
+  v.longitudeHemisphere = lon.hemisphere;
+  v.latitudeDegrees = lat.degrees;
+  v.latitudeMinutes = lat.minutes;
+  v.latitudeSeconds = lat.seconds;
+  v.latitudeHemisphere = lat.hemisphere;
+  v.longitude = lon.value;
   // A zone left to the estimate is the longitude's own (the fixed zone holds it); a
   // named zone is the zone database's and is not questioned.
   v.timeZone = place.zone->standardHours(first);
@@ -310,7 +332,7 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
     throw BadInput("--lat and --lon go together: give both, or neither for the saved position",
                    true);
   }
-  if (place.zone->fixedHours() && s.TimeZone <= kTimeZoneNotSet) {
+  if (place.zone->fixedHours() && zoneHours <= kTimeZoneNotSet) {
     PrintWarning(context.err, "no zone given: using " + place.zone->description() +
                                   ", estimated from the longitude (--zone or --tz sets it)");
   }
@@ -322,9 +344,11 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
                    " run past 2099-12-31; dates must lie in 1901..2099");
   }
 
-  if (!place.zone->fixedHours()) s.TimeZone = place.zone->standardHours(first);
-  s.Month = int16(first.month);
-  s.Day = int16(first.day);
+  const std::optional<double> fixedHours = place.zone->fixedHours();
+  place.observer = {lon.value, lat.value,
+                    fixedHours ? *fixedHours : place.zone->standardHours(first)};
+  place.longitudeHemisphere = lon.hemisphere;
+  place.latitudeHemisphere = lat.hemisphere;
   place.firstDate = first;
   return place;
 }
@@ -344,12 +368,13 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
 }
 
 Observer DayObserver(const Place& place, const CalendarDay& date) {
-  Settings s = place.settings;
+  Observer observer = place.observer;
   if (!place.zone->fixedHours()) {
     const long long noon = DaysSinceEpoch(date) * kSecondsPerDay + 12 * 3600;
-    s.TimeZone = static_cast<double>(place.zone->offsetAt(UtcOfLocal(*place.zone, noon))) / 3600;
+    observer.zoneHours =
+        static_cast<double>(place.zone->offsetAt(UtcOfLocal(*place.zone, noon))) / 3600;
   }
-  return SunObserver(s);
+  return observer;
 }
 
 double LocalHoursInForce(const Place& place, const CalendarDay& date, double hours) {
@@ -362,8 +387,8 @@ double LocalHoursInForce(const Place& place, const CalendarDay& date, double hou
 }
 
 void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
-  json.key("latitude_deg").number(place.settings.Latitude, 6);
-  json.key("longitude_deg").number(place.settings.Longitude, 6);
+  json.key("latitude_deg").number(place.observer.latitudeDeg, 6);
+  json.key("longitude_deg").number(place.observer.longitudeDeg, 6);
   json.key("zone").string(place.zone->description());
   json.key("first_date").string(IsoDate(place.firstDate));
   json.key("days").integer(place.days);

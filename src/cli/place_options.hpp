@@ -9,7 +9,6 @@
 
 #include "cli/cli_support.hpp"
 #include "output/json_writer.hpp"
-#include "settings/settings.hpp"
 #include "solar/calendar.hpp"
 #include "solar/observer.hpp"
 #include "solar/zone_rule.hpp"
@@ -24,16 +23,8 @@ namespace azelo::cli {
 
 enum class OutputFormat { Text, Csv, Json };
 
-// The atmospheric models by number 0..5 as --atmosphere and the JSON inputs name
-// them (0: no radiance data).
-inline constexpr std::string_view kAtmosphereOptionNames[] = {"none",
-                                                              "tropical",
-                                                              "midlatitude-summer",
-                                                              "midlatitude-winter",
-                                                              "subarctic-summer",
-                                                              "subarctic-winter"};
-
-// The model 1..5 of an --atmosphere value (a number or a name, any case);
+// The model 1..5 of an --atmosphere value (a number or its optionName of the
+// atmosphere table, common/atmosphere_models.hpp, in any case);
 // otherwise bad input pointing to `azelo COMMAND --help`.
 int ParseAtmosphereOption(std::string_view text, std::string_view command);
 
@@ -68,15 +59,19 @@ extern const char* const kPlaceOptionsHelp;
 
 // A checked place, zone and run of days.
 struct Place {
-  // Observer and date as the window's Settings hold them: Longitude, Latitude, the
-  // hemisphere letters, TimeZone (hours; kTimeZoneNotSet when the zone is to be
-  // estimated from the longitude; the standard offset of an IANA zone), Month and
-  // Day of the first date, and the settings file's AtmosphereModel.
-  Settings settings;
+  // The position (decimal degrees, east and north positive) and the zone's hours:
+  // a fixed zone's own (the estimate from the longitude when none was given), the
+  // standard offset on firstDate of a named zone (DayObserver gives each day's).
+  Observer observer;
+  // The hemisphere letters the position was given with, as the worksheet shows them.
+  std::string longitudeHemisphere = "E", latitudeHemisphere = "N";
+  // The settings file's atmosphere (or the built-in default), for a command that
+  // is not given one.
+  int atmosphereModel = 0;
   CalendarDay firstDate;  // year 1995 with --month/--day, as the window
   int days = 1;
   // The zone rows and times are computed in: the named zone, or the fixed zone of
-  // settings.TimeZone (its estimate from the longitude when not set).
+  // observer.zoneHours.
   std::unique_ptr<ZoneRule> zone;
   OutputFormat format = OutputFormat::Text;
   std::string placeName;  // the full name of the --place city; empty without --place

@@ -50,7 +50,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   json.key("stop_hour").integer(r.hours.stopHour);
   json.key("step_minutes").integer(r.hours.incrementMinutes);
   json.key("atmosphere").integer(r.atmosphereModel);
-  json.key("atmosphere_name").string(kAtmosphereOptionNames[r.atmosphereModel]);
+  json.key("atmosphere_name").string(AtmosphereModelOf(r.atmosphereModel).optionName);
   json.key("ozone_du").numberText(OzoneText(r.ozoneDu));
   json.key("data_file");
   if (r.dataFile.empty()) {
@@ -152,43 +152,40 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   }
 
   StderrPrompter prompter(context.err);
-  Place place = ResolvePlace(placeOptions, hours, context, prompter);
-  Settings& s = place.settings;
-  if (model) s.AtmosphereModel = static_cast<std::int16_t>(*model);
+  const Place place = ResolvePlace(placeOptions, hours, context, prompter);
+  TableInputs inputs;
+  inputs.observer = place.observer;
+  inputs.longitudeHemisphere = place.longitudeHemisphere;
+  inputs.latitudeHemisphere = place.latitudeHemisphere;
+  inputs.zone = place.zone.get();
+  inputs.firstDate = place.firstDate;
+  inputs.days = place.days;
+  inputs.hours = hours;
+  inputs.atmosphereModel = model ? *model : place.atmosphereModel;
   // The UV index needs no data file: the atmosphere's ozone column, or the one given.
-  const double ozoneDu = OzoneColumnDu(s.AtmosphereModel, ozone.value_or(0));
+  inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
 
   // The data file: one named with --data must be readable; a missing or damaged
   // file otherwise gives zero radiance with the window's warning.
-  TableRequest request;
   RadianceTables radiance{};
-  request.dataFile = dataFile ? *dataFile : ResolveDataFilePath(context.installedDataDir);
+  std::string dataPath = dataFile ? *dataFile : ResolveDataFilePath(context.installedDataDir);
   if (dataFile && !Readable(*dataFile)) {
     throw BadInput("cannot read the data file '" + *dataFile + "'");
   }
   // Reading the last block checks the whole file, as the window's start does.
-  if (s.AtmosphereModel != 0 &&
-      (!LoadRadianceTables(request.dataFile, kAtmosphereModelCount, radiance) ||
-       !LoadRadianceTables(request.dataFile, s.AtmosphereModel, radiance))) {
+  if (inputs.atmosphereModel != 0 &&
+      (!LoadRadianceTables(dataPath, kAtmosphereModels.back().radianceBlock, radiance) ||
+       !LoadRadianceTables(dataPath, AtmosphereModelOf(inputs.atmosphereModel).radianceBlock,
+                           radiance))) {
     PrintWarning(context.err, kDataFileProblemText);
-    s.AtmosphereModel = 0;
-    request.dataFile.clear();
+    inputs.atmosphereModel = 0;
+    dataPath.clear();
   }
 
-  ApplyPositionGuards(s, prompter);
+  ApplyPositionGuards(inputs.observer, prompter);
   prompter.report(false);
 
-  request.longitudeDeg = s.Longitude;
-  request.latitudeDeg = s.Latitude;
-  request.longitudeHemisphere = s.LongitudeHemisphere;
-  request.latitudeHemisphere = s.LatitudeHemisphere;
-  request.firstDate = place.firstDate;
-  request.days = place.days;
-  request.zone = place.zone.get();
-  request.hours = hours;
-  request.atmosphereModel = s.AtmosphereModel;
-  request.radiance = &radiance;
-  request.ozoneDu = ozoneDu;
+  const TableRequest request = MakeTableRequest(inputs, radiance, dataPath);
   const auto head = [&](JsonWriter& json) { WriteJsonHead(json, place, request); };
   if (!WriteTable(request, place.format, head, context.out)) {
     context.err << "azelo: could not write the table\n";

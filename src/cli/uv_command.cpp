@@ -100,7 +100,7 @@ void WriteJsonValue(JsonWriter& json, const std::string& value, bool number) {
 
 void WriteOwnInputs(JsonWriter& json, const UvInputs& in) {
   json.key("atmosphere").integer(in.atmosphereModel);
-  json.key("atmosphere_name").string(kAtmosphereOptionNames[in.atmosphereModel]);
+  json.key("atmosphere_name").string(AtmosphereModelOf(in.atmosphereModel).optionName);
   json.key("ozone_du").numberText(OzoneText(in.ozoneDu));
   json.key("sky").string(kUvClearSkyNote);
 }
@@ -152,7 +152,7 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   StderrPrompter prompter(context.err);
   const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
   UvInputs inputs;
-  inputs.atmosphereModel = model ? *model : place.settings.AtmosphereModel;
+  inputs.atmosphereModel = model ? *model : place.atmosphereModel;
   if (inputs.atmosphereModel < 1 || inputs.atmosphereModel > 5) inputs.atmosphereModel = 0;
   inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
   if (!(inputs.ozoneDu > 0)) {
@@ -166,7 +166,7 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   JsonWriter json(out);
   if (format == OutputFormat::Text) {
     out.append("Clear sky; clouds, altitude and snow not modelled.\n");
-    out.append(kAtmosphereLongNames[static_cast<std::size_t>(inputs.atmosphereModel)]);
+    out.append(AtmosphereModelOf(inputs.atmosphereModel).longName);
     out.append(", ozone ").append(OzoneText(inputs.ozoneDu)).append(" DU\n");
   } else if (format == OutputFormat::Csv) {
     AppendCsvHeader(out);

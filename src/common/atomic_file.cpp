@@ -20,11 +20,18 @@ namespace azelo {
 
 namespace {
 
-// A temporary file is named "<target's name>.azelo-<inode>-<random>": the inode
-// number of the file itself (hexadecimal) and eight random letters or digits. A
-// leftover is only taken for this writer's own when the inode in its name is its
-// own, which no file the user made or copied carries by chance.
-constexpr std::string_view kTemporaryInfix = ".azelo-";
+// A temporary file is named ".azelo-<key>-<inode>-<random>" in the target's folder:
+// a key of the target's name (eight hexadecimal digits), the inode number of the
+// file itself (hexadecimal) and eight random letters or digits. The name is at most
+// 41 bytes whatever the target's length, so that a target of any legal name (up to
+// 255 bytes) has a temporary. A leftover is only taken for this writer's own when
+// the inode in its name is its own, which no file the user made or copied carries
+// by chance.
+constexpr std::string_view kTemporaryPrefix = ".azelo-";
+// Earlier versions named the temporary "<target's name>.azelo-<inode>-<random>";
+// their leftovers are still tidied up.
+constexpr std::string_view kOldTemporaryInfix = ".azelo-";
+constexpr std::size_t kKeyLength = 8;
 constexpr std::size_t kRandomLength = 8;
 constexpr std::size_t kMaxInodeDigits = 16;
 // Inode 0 belongs to no file: a temporary made under a name before its inode is
@@ -82,25 +89,37 @@ std::string RandomText() {
   return text;
 }
 
+// The key of a target's name in its temporaries' names: FNV-1a of the name. Two
+// names with one key only mean that a save of one may tidy up the other's leftover.
+std::string NameKey(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  char digits[kKeyLength + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(hash));
+  return digits;
+}
+
 std::string TemporaryName(const std::string& target, std::uint64_t inode) {
   char digits[kMaxInodeDigits + 1];
   std::snprintf(digits, sizeof digits, "%llx", static_cast<unsigned long long>(inode));
-  return target + std::string(kTemporaryInfix) + digits + "-" + RandomText();
+  const std::string folder = FolderOf(target);
+  return (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) +
+         NameKey(NameOf(target)) + "-" + digits + "-" + RandomText();
 }
 
-// The inode number that name, a temporary of target's name, carries; nullopt for
-// any other name.
-std::optional<std::uint64_t> InodeInName(std::string_view name, std::string_view target) {
-  if (!name.starts_with(target)) return std::nullopt;
-  name.remove_prefix(target.size());
-  if (!name.starts_with(kTemporaryInfix)) return std::nullopt;
-  name.remove_prefix(kTemporaryInfix.size());
-  const std::size_t dash = name.find('-');
-  if (dash == 0 || dash > kMaxInodeDigits || name.size() != dash + 1 + kRandomLength) {
+// "<inode>-<random>" at the end of a temporary's name: the inode number, or
+// nullopt when the text is not of that form.
+std::optional<std::uint64_t> InodeAndRandom(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > kMaxInodeDigits ||
+      text.size() != dash + 1 + kRandomLength) {
     return std::nullopt;
   }
   std::uint64_t inode = 0;
-  for (char c : name.substr(0, dash)) {
+  for (char c : text.substr(0, dash)) {
     int digit;
     if (c >= '0' && c <= '9') {
       digit = c - '0';
@@ -111,18 +130,30 @@ std::optional<std::uint64_t> InodeInName(std::string_view name, std::string_view
     }
     inode = inode * 16 + static_cast<std::uint64_t>(digit);
   }
-  for (char c : name.substr(dash + 1)) {
+  for (char c : text.substr(dash + 1)) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   }
   return inode;
 }
 
+// The inode number that name, a temporary of target's name (of this version or an
+// earlier one), carries; nullopt for any other name.
+std::optional<std::uint64_t> InodeInName(std::string_view name, std::string_view target) {
+  const std::string key = std::string(kTemporaryPrefix) + NameKey(target) + "-";
+  if (name.starts_with(key)) return InodeAndRandom(name.substr(key.size()));
+  if (name.starts_with(target) && name.substr(target.size()).starts_with(kOldTemporaryInfix)) {
+    return InodeAndRandom(name.substr(target.size() + kOldTemporaryInfix.size()));
+  }
+  return std::nullopt;
+}
+
 // Removes the temporaries of target that an interrupted save left: a regular file
-// of the user's own, with one name, whose name carries its own inode number, and
-// that no save holds. A save holds an exclusive lock on its temporary from its
-// creation until it has been renamed or removed, so a save running in another
-// process at the same time keeps its temporary.
-void RemoveLeftoverTemporaries(const std::string& target) {
+// of the user's own or of the target's owner (a temporary has the target's owner),
+// with one name, whose name carries its own inode number, and that no save holds.
+// A save holds an exclusive lock on its temporary from its creation until it has
+// been renamed or removed, so a save running in another process at the same time
+// keeps its temporary.
+void RemoveLeftoverTemporaries(const std::string& target, uid_t targetOwner) {
   const std::string folder = FolderOf(target);
   const std::string name = NameOf(target);
   DIR* dir = ::opendir(folder.c_str());
@@ -138,7 +169,7 @@ void RemoveLeftoverTemporaries(const std::string& target) {
     const std::string full = folder + "/" + leftover;
     struct stat byName {};
     if (::lstat(full.c_str(), &byName) != 0 || !S_ISREG(byName.st_mode) || byName.st_ino != inode ||
-        byName.st_nlink != 1 || byName.st_uid != ::geteuid()) {
+        byName.st_nlink != 1 || (byName.st_uid != ::geteuid() && byName.st_uid != targetOwner)) {
       continue;
     }
     const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -158,11 +189,19 @@ void RemoveLeftoverTemporaries(const std::string& target) {
   }
 }
 
-mode_t NewFileMode(const struct stat* existing) {
-  if (existing) return existing->st_mode & 07777;
+// What the temporary takes over from the file it replaces: the mode, the owner and
+// the group. A new file gets the mode of the user's umask and the saver's owner.
+struct FileLook {
+  mode_t mode = 0;
+  std::optional<uid_t> owner;
+  std::optional<gid_t> group;
+};
+
+FileLook LookOf(const struct stat* existing) {
+  if (existing) return {existing->st_mode & 07777, existing->st_uid, existing->st_gid};
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return {0666 & ~mask, std::nullopt, std::nullopt};
 }
 
 // Whether target may be replaced: it does not exist, or it is a regular file the
@@ -186,22 +225,79 @@ bool CheckTarget(const std::string& target, struct stat& existing, bool& exists,
   return true;
 }
 
-// Writes bytes to fd, gives the file its mode and puts it on disk; 0 or the errno.
-int FillTemporary(int fd, std::string_view bytes, mode_t mode) {
+// Why a temporary could not be filled: the system's errno, or a reason of our own.
+struct FillFailure {
+  int errorNumber = 0;
+  const char* reason = nullptr;
+};
+
+bool Fail(std::string* error, const FillFailure& failure) {
+  return failure.reason ? Fail(error, failure.reason) : Fail(error, failure.errorNumber);
+}
+
+constexpr const char* kNotReadBack = "the saved file does not read back as written";
+constexpr const char* kOtherOwner =
+    "the file belongs to another user, and saving would make it yours";
+constexpr const char* kOtherGroup =
+    "the file belongs to a group you are not in, and saving would change its group";
+
+// Gives the temporary the owner and group of the file it replaces. Only a privileged
+// saver may give a file to another user or to a group it is not in; for any other
+// the save is refused, as it would take the file from its owner or group.
+std::optional<FillFailure> TakeOwnership(int fd, const FileLook& look) {
+  if (!look.owner || !look.group) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return FillFailure{errno};
+  // Where the file system gives every file one owner (FAT), there is nothing to do.
+  if (st.st_uid == *look.owner && st.st_gid == *look.group) return std::nullopt;
+  if (::fchown(fd, *look.owner, *look.group) == 0) return std::nullopt;
+  if (errno != EPERM) return FillFailure{errno};
+  return FillFailure{EPERM, st.st_uid != *look.owner ? kOtherOwner : kOtherGroup};
+}
+
+// Whether the file behind fd holds exactly bytes: read back through the temporary's
+// own descriptor before it replaces the target, so that only this save is judged,
+// not a later one that has replaced the target since.
+std::optional<FillFailure> CheckReadBack(int fd, std::string_view bytes) {
+  char buffer[64 * 1024];
+  std::size_t done = 0;
+  while (true) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return FillFailure{errno};
+    }
+    if (got == 0) break;
+    const std::size_t n = static_cast<std::size_t>(got);
+    if (n > bytes.size() - done || std::memcmp(buffer, bytes.data() + done, n) != 0) {
+      return FillFailure{0, kNotReadBack};
+    }
+    done += n;
+  }
+  if (done != bytes.size()) return FillFailure{0, kNotReadBack};
+  return std::nullopt;
+}
+
+// Writes bytes to fd, gives the file its owner, group and mode, puts it on disk and
+// reads it back; nullopt when all went well.
+std::optional<FillFailure> FillTemporary(int fd, std::string_view bytes, const FileLook& look) {
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return FillFailure{errno};
     }
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fchmod(fd, mode) != 0) return errno;
-  if (::fsync(fd) != 0) return errno;
-  return 0;
+  // The owner first: a change of owner clears the set-user-ID and set-group-ID bits,
+  // which the mode then gives back.
+  if (auto failure = TakeOwnership(fd, look)) return failure;
+  if (::fchmod(fd, look.mode) != 0) return FillFailure{errno};
+  if (::fsync(fd) != 0) return FillFailure{errno};
+  return CheckReadBack(fd, bytes);
 }
 
 // A complete temporary, open and locked under its name.
@@ -212,17 +308,19 @@ struct Temporary {
 
 // The temporary made without a name (O_TMPFILE) and linked in under its final
 // temporary name only once it is complete. nullopt where the file system cannot
-// do that (the named way then runs); a failed write gives the errno in writeError.
+// do that (the named way then runs); a failed write gives its reason in failure.
 std::optional<Temporary> MakeUnnamedTemporary(const std::string& target, std::string_view bytes,
-                                              mode_t mode, int& writeError) {
-  writeError = 0;
+                                              const FileLook& look,
+                                              std::optional<FillFailure>& failure) {
+  failure.reset();
   if (!UnnamedTemporariesAllowed()) return std::nullopt;
-  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd < 0) return std::nullopt;
   ::flock(fd, LOCK_EX);
   struct stat st {};
-  if (const int e = FillTemporary(fd, bytes, mode); e != 0 || ::fstat(fd, &st) != 0) {
-    writeError = e != 0 ? e : errno;
+  failure = FillTemporary(fd, bytes, look);
+  if (!failure && ::fstat(fd, &st) != 0) failure = FillFailure{errno};
+  if (failure) {
     ::close(fd);
     return std::nullopt;
   }
@@ -242,13 +340,13 @@ std::optional<Temporary> MakeUnnamedTemporary(const std::string& target, std::st
 
 // The temporary made under a name that no leftover carries, renamed to its final
 // temporary name once its inode is known, then written.
-bool MakeNamedTemporary(const std::string& target, std::string_view bytes, mode_t mode,
+bool MakeNamedTemporary(const std::string& target, std::string_view bytes, const FileLook& look,
                         Temporary& temporary, std::string* error) {
   int fd = -1;
   std::string first;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
     first = TemporaryName(target, kNoInode);
-    fd = ::open(first.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd = ::open(first.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) return Fail(error, errno);
   }
   if (fd < 0) return Fail(error, EEXIST);
@@ -265,10 +363,10 @@ bool MakeNamedTemporary(const std::string& target, std::string_view bytes, mode_
     ::close(fd);
     return Fail(error, e);
   }
-  if (const int e = FillTemporary(fd, bytes, mode); e != 0) {
+  if (const auto failure = FillTemporary(fd, bytes, look)) {
     ::unlink(name.c_str());
     ::close(fd);
-    return Fail(error, e);
+    return Fail(error, *failure);
   }
   temporary = {fd, std::move(name)};
   return true;
@@ -304,16 +402,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   bool exists = false;
   if (!CheckTarget(target, existing, exists, error)) return false;
 
-  RemoveLeftoverTemporaries(target);
+  RemoveLeftoverTemporaries(target, exists ? existing.st_uid : ::geteuid());
 
-  const mode_t mode = NewFileMode(exists ? &existing : nullptr);
-  int writeError = 0;
-  std::optional<Temporary> unnamed = MakeUnnamedTemporary(target, bytes, mode, writeError);
-  if (writeError != 0) return Fail(error, writeError);
+  const FileLook look = LookOf(exists ? &existing : nullptr);
+  std::optional<FillFailure> failure;
+  std::optional<Temporary> unnamed = MakeUnnamedTemporary(target, bytes, look, failure);
+  if (failure) return Fail(error, *failure);
   Temporary temporary;
   if (unnamed) {
     temporary = std::move(*unnamed);
-  } else if (!MakeNamedTemporary(target, bytes, mode, temporary, error)) {
+  } else if (!MakeNamedTemporary(target, bytes, look, temporary, error)) {
     return false;
   }
 

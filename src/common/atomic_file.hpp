@@ -7,9 +7,11 @@
 namespace azelo {
 
 // Writes bytes to path whole or not at all: a temporary file beside the target is
-// written, flushed to disk and renamed over the target. On failure the target is
-// left as it was, the temporary file is removed and error (when given) receives
-// the system's reason.
+// written, flushed to disk, read back through its own descriptor and only then
+// renamed over the target. On failure the target is left as it was, the temporary
+// file is removed and error (when given) receives the system's reason, or "the
+// saved file does not read back as written". A later save of the same file, by
+// this process or another, that lands after this one's rename is no failure of it.
 // - Only a regular file is replaced. A FIFO, a device or a socket is refused with
 //   the reason "not a regular file", a folder with "Is a directory", a loop of
 //   symbolic links with "Too many levels of symbolic links".
@@ -18,13 +20,19 @@ namespace azelo {
 // - A symbolic link is followed: the file it points to is replaced (its temporary
 //   file goes beside that file) and the link stays a link.
 // - The temporary file is made without a name where the file system allows it and
-//   gets one ("<name>.azelo-<its inode>-<random>") only for the final rename. It is
+//   gets one (".azelo-<key of the target's name>-<its inode>-<random>", at most 41
+//   bytes, so that every legal name can be saved) only for the final rename. It is
 //   locked while the save runs. A temporary that an interrupted save left is
 //   removed by the next save of the same file; nothing else is: not a file that
 //   only looks like one, not the temporary of a save running at the same time.
 //   Two saves of one file at once both succeed; the later rename wins.
-// A new file gets the permissions of the user's umask; an existing file keeps its
-// permissions.
+// A new file gets the permissions of the user's umask and the saver's owner. An
+// existing file keeps its permissions, its owner and its group. Where the saver
+// may not give the new file that owner or group (another user's file, or a group
+// the saver is not in, saved without privilege), the save is refused with the
+// reason "the file belongs to another user, and saving would make it yours" or
+// "the file belongs to a group you are not in, and saving would change its group":
+// the file is never silently taken from its owner.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 

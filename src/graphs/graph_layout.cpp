@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/number_text.hpp"
-#include "resources/commands.hpp"
 
 namespace azelo {
 
@@ -16,28 +15,39 @@ constexpr double kPageFill = 0.9;
 // Magnitude of a coordinate in degrees, right-aligned in 8 characters, 2 decimals.
 std::string CoordinateText(double degrees) { return FixedText(std::abs(degrees), 8, 2); }
 
-}  // namespace
-
-GraphAxes AxesOfKind(int kind) {
-  assert(kind == cmd::kGraphElevationAzimuth || kind == cmd::kGraphIntensities);
-  if (kind == cmd::kGraphElevationAzimuth) return {"Elevation", 0, 90, "Azimuth", -180, 180};
-  return {"Vis. Int.", 0, 400, "UV-A Int.", 0, 50};
+// "For 21 Jun @    32.32 N,  106.78 W" and the atmosphere name.
+std::string TitleOf(int day, int month, double latitude, std::string_view latitudeHemisphere,
+                    double longitude, std::string_view longitudeHemisphere,
+                    std::string_view atmosphereName) {
+  const std::string_view monthName =
+      month >= 1 && month <= 12 ? MonthNames[static_cast<std::size_t>(month)] : "";
+  std::string title = "For ";
+  title += IntegerText(day, 2);
+  title += " ";
+  title += monthName;
+  title += " @ ";
+  title += CoordinateText(latitude);
+  title += " ";
+  title += latitudeHemisphere;
+  title += ",";
+  title += CoordinateText(longitude);
+  title += " ";
+  title += longitudeHemisphere;
+  title += atmosphereName;
+  return title;
 }
 
+}  // namespace
+
 std::string GraphTitle(const Settings& s) {
-  const std::string_view month =
-      s.Month >= 1 && s.Month <= 12 ? MonthNames[static_cast<std::size_t>(s.Month)] : "";
-  std::string title = "For ";
-  title += IntegerText(s.Day, 2);
-  title += " ";
-  title += month;
-  title += " @ ";
-  title += CoordinateText(s.Latitude);
-  title += " " + s.LatitudeHemisphere + ",";
-  title += CoordinateText(s.Longitude);
-  title += " " + s.LongitudeHemisphere;
-  title += s.AtmosphereName;
-  return title;
+  return TitleOf(s.Day, s.Month, s.Latitude, s.LatitudeHemisphere, s.Longitude,
+                 s.LongitudeHemisphere, s.AtmosphereName);
+}
+
+std::string GraphTitle(const RunResult& run) {
+  const TableRequest& r = run.request;
+  return TitleOf(r.firstDate.day, r.firstDate.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                 r.observer.longitudeDeg, r.longitudeHemisphere, run.atmosphereName);
 }
 
 PagePlacement PlaceChartOnPage(double chartWidth, double chartHeight, double pageWidthMm,

@@ -5,25 +5,12 @@
 
 #include "common/version.hpp"
 #include "settings/settings.hpp"
+#include "worksheet/run_result.hpp"
 
 namespace azelo {
 
-// Titles and y-axis ranges of the two graphs of a kind.
-struct GraphAxes {
-  std::string_view upperTitle;
-  double upperBottom, upperTop;
-  std::string_view lowerTitle;
-  double lowerBottom, lowerTop;
-};
-
-// Kind 903: elevation 0..90 and azimuth -180..180 (degrees); kind 904: visible
-// intensity 0..400 and UV-A intensity 0..50.
-GraphAxes AxesOfKind(int kind);
-
-// The x axis of both graphs: local time in hours.
+// The time axis of the graphs: local time in hours.
 inline constexpr std::string_view kTimeAxisTitle = "Local Time (hours)";
-inline constexpr double kTimeAxisFirst = 0.0;
-inline constexpr double kTimeAxisLast = 24.0;
 
 // Bands of the graph window's chart area, as fractions of its height counted from
 // the bottom edge; each spans the full width. The credit strip overlaps the bottom
@@ -38,6 +25,9 @@ inline constexpr ChartBand kCreditBand = {0.01, 0.1};
 // The title over the upper graph: date, observer position and atmosphere, e.g.
 // "For 21 Jun @    32.32 N,  106.78 W MLSum.".
 std::string GraphTitle(const Settings& s);
+// The same title of a Run: its date, its place after the position guards and the
+// atmosphere name it was made with.
+std::string GraphTitle(const RunResult& run);
 
 // The one line at the foot of the graph window, naming the program.
 inline constexpr std::string_view kCreditLine = kTitleLine;

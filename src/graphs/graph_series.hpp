@@ -1,33 +1,51 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "worksheet/worksheet_lines.hpp"
+#include "graphs/graph_axis.hpp"
+#include "worksheet/run_result.hpp"
 
 namespace azelo {
 
-// Most points a graph holds.
-inline constexpr int kGraphCapacity = 100;
-
-// The points of the two graphs of one kind, read back from the worksheet's result
-// rows. Arrays are 0-based; only the first PointCount entries are meaningful.
-struct GraphSeries {
-  std::int16_t PointCount = 0;
-  // [k][0]: the upper graph's value of point k, [k][1]: the lower graph's.
-  std::array<std::array<double, 2>, kGraphCapacity> SeriesValues{};
-  // The x value of point k: the local time in hours, from the clock value
-  // (100 x hours + minutes), so 12:30 gives 12.5.
-  std::array<double, kGraphCapacity> TimeAxis{};
+// One point of a graph: the row's local time and the column's value.
+struct GraphPoint {
+  double hours = 0;  // hours + minutes / 60 of the row's local clock, not wrapped
+  double value = 0;
 };
 
-// Reads every result row of the worksheet (header and blank lines are skipped) into
-// one point, keeping the first kGraphCapacity rows of a longer table.
-// kind 903: elevation (degrees, negative values as 0) and azimuth (degrees, shifted
-// into -180 inclusive .. 180 exclusive, 0 north, 90 east).
-// kind 904: visible intensity (negative values as 0) and UV-A intensity.
-// A field that is not a number reads as 0, without a message; integer fields
-// (local time, elevation, visible intensity) are read as 16-bit integers.
-GraphSeries BuildGraphSeries(const WorksheetLines& lines, int kind);
+// The series of one column of the position table over the worksheet's Runs,
+// ready to draw: a curve per Run and axes that fit them.
+struct GraphSeries {
+  std::string_view key;  // the column's key in kTableColumns
+  // One curve per Run, in the worksheet's order, each of its rows in order.
+  std::vector<std::vector<GraphPoint>> curves;
+  std::string valueTitle;      // the value axis's title with its unit: "Elevation (°)"
+  AxisRange time;              // the time axis, hours
+  AxisRange values;            // the value axis
+  bool azimuthLabels = false;  // the value axis labels its ticks as azimuths
+
+  std::size_t PointCount() const;
+};
+
+// The series of column `key` (a key of kTableColumns) over runs, from the rows as
+// the Runs computed them, at full precision:
+//   elevation_deg, visible and UV-A radiance: negative values as 0 (the sun below
+//     the horizon draws at 0);
+//   azimuth_deg: continuous over each Run, the curve cut where the sun is not: an
+//     azimuth turns by less than 180 degrees from one row to the next, and the
+//     curve stands so that its highest sun lies within 90..270 when the sun passes
+//     south (0..360 for a day's part) and within -90..90 when it passes north (so
+//     -180..180); the axis labels its ticks as the table writes azimuths;
+//   any other column: its value as the table gives it.
+// The time axis fits the rows' local times, the value axis the values (from 0 for
+// a column drawn from 0).
+GraphSeries BuildGraphSeries(std::span<const RunResult> runs, std::string_view key);
+
+// The value axis's title of a column: its name on the graphs and its unit,
+// "Elevation (°)", "Vis. Int. (W/(m² sr))", "UV Index".
+std::string GraphValueTitle(std::string_view key);
 
 }  // namespace azelo

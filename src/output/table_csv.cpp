@@ -122,24 +122,15 @@ void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {
         out += 'Z';
         break;
       case ColumnFormat::Fixed:
-      case ColumnFormat::Significant:
-        AppendColumnNumber(out, c, c.value(row));
+      case ColumnFormat::Significant: {
+        // A value the row does not have (NaN) is an empty field.
+        const double value = c.value(row);
+        if (std::isfinite(value)) AppendColumnNumber(out, c, value);
         break;
+      }
     }
   }
   out += "\r\n";
-}
-
-std::string RunTableCsv(const Settings& s, const RadianceTables& radiance) {
-  std::string out(TableCsvHeader());
-  const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
-  const TableRequest request = RunTableRequest(s, radiance, *zone);
-  TableCsvWriter writer;
-  ForEachTableRow(request, false, [&](const TableRow& row) {
-    writer.appendRow(out, row);
-    return true;
-  });
-  return out;
 }
 
 }  // namespace azelo

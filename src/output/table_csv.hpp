@@ -9,26 +9,14 @@
 #include "worksheet/table_row.hpp"
 
 // The position table as CSV (RFC 4180): one header line naming each column of
-// kTableColumns, then one line per row, CR LF line ends, '.' as the decimal point
-// whatever the locale. No field needs quoting (no commas, quotes or line breaks
-// occur).
-//
-// Columns (worksheet/table_columns.hpp):
-//   local_time            ISO 8601 local civil time with its offset,
-//                         2026-06-21T06:00:00-07:00
-//   utc_time              ISO 8601 universal time, 2026-06-21T13:00:00Z
-//   azimuth_deg           degrees from north through east, 0.01
-//   elevation_deg         degrees above the horizon, 0.01
-//   visible_W_per_m2_sr   visible radiance, W/(m^2 sr), 4 significant digits
-//   uva_W_per_m2_sr       UV-A radiance, likewise
-//   uvb_W_per_m2_sr       UV-B radiance, likewise
+// kTableColumns (worksheet/table_columns.hpp, which says what each holds), then
+// one line per row, CR LF line ends, '.' as the decimal point whatever the locale;
+// a value a row does not have (NaN) is an empty field. No field needs quoting (no
+// commas, quotes or line breaks occur).
 //
 // The command line's `azelo table --format csv` streams TableCsvHeader() and one
-// TableCsvWriter line per row. The window exports its last complete Run with
-// RunTableCsv, given a copy of the settings taken right after that Run (the Run
-// applies the position guards and the time-zone estimate to them) and the radiance
-// block it used: the rows are computed again by the Run's own request, so the
-// numbers are those the worksheet shows, at full precision. Writing the file whole
+// TableCsvWriter line per row; the window's Export CSV writes the rows of its last
+// Run the same way (RunResultCsv, output/export_csv.hpp). Writing the file whole
 // or not at all is the caller's (WriteFileAtomically).
 namespace azelo {
 
@@ -51,11 +39,6 @@ class TableCsvWriter {
 
   DateText local_, universal_;
 };
-
-// The CSV text (header and every row) of the Run table of `settingsOfRun`, which
-// must hold the values a Run left in force (after its position guards and zone
-// estimate), with `radiance` the block that Run loaded.
-std::string RunTableCsv(const Settings& settingsOfRun, const RadianceTables& radiance);
 
 // The texts the CSV and JSON forms share.
 // ISO 8601 local date and time with the offset: 2026-06-21T06:00:00-07:00.

@@ -15,11 +15,6 @@ inline constexpr int kLatitudeHemisphere = 109;
 inline constexpr int kLongitudeLabel = 110;
 inline constexpr int kLatitudeLabel = 111;
 inline constexpr int kTimeZone = 112;
-// How many characters the dialog's OK reads from each box.
-inline constexpr int kDegreesRead = 9;
-inline constexpr int kMinutesRead = 4;
-inline constexpr int kHemisphereRead = 1;
-inline constexpr int kTimeZoneRead = 5;
 }  // namespace where
 
 // Time of day ("WHEN").
@@ -32,9 +27,6 @@ inline constexpr int kIncrement = 105;
 inline constexpr int kStartHourLabel = 110;
 inline constexpr int kStopHourLabel = 111;
 inline constexpr int kIncrementLabel = 112;
-// How many characters the dialog's OK reads from each box.
-inline constexpr int kMonthRead = 4;
-inline constexpr int kValueRead = 19;  // day, hours and increment
 }  // namespace when
 
 // Sunrise and sunset ("SUNUP").

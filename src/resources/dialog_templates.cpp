@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/ascii_case.hpp"
+#include "common/entry_limits.hpp"
 #include "resources/commands.hpp"
 #include "resources/control_ids.hpp"
 
@@ -35,14 +36,19 @@ constexpr DialogControl DefaultButton(int id, std::string_view text, int x, int 
 // Observer position. The opening texts are replaced from the settings when the
 // dialog opens. The last value of a box is how many characters its OK reads.
 constexpr std::array kWhereControls = {
-    Edit(where::kLatitudeDegrees, "32", 50, 6, 13, 12, kBox | kRightAligned, where::kDegreesRead),
-    Edit(where::kLatitudeMinutes, "19", 89, 6, 13, 12, kBox | kRightAligned, where::kMinutesRead),
-    Edit(where::kLatitudeHemisphere, "N", 130, 6, 11, 12, kBox, where::kHemisphereRead),
+    Edit(where::kLatitudeDegrees, "32", 50, 6, 13, 12, kBox | kRightAligned,
+         static_cast<int>(limits::kDegreesRead)),
+    Edit(where::kLatitudeMinutes, "19", 89, 6, 13, 12, kBox | kRightAligned,
+         static_cast<int>(limits::kMinutesRead)),
+    Edit(where::kLatitudeHemisphere, "N", 130, 6, 11, 12, kBox,
+         static_cast<int>(limits::kHemisphereRead)),
     Edit(where::kLongitudeDegrees, "106", 47, 27, 16, 12, kBox | kRightAligned,
-         where::kDegreesRead),
-    Edit(where::kLongitudeMinutes, "47", 89, 27, 13, 12, kBox | kRightAligned, where::kMinutesRead),
-    Edit(where::kLongitudeHemisphere, "W", 130, 27, 11, 12, kBox, where::kHemisphereRead),
-    Edit(where::kTimeZone, "- 7", 102, 49, 18, 12, kBox, where::kTimeZoneRead),
+         static_cast<int>(limits::kDegreesRead)),
+    Edit(where::kLongitudeMinutes, "47", 89, 27, 13, 12, kBox | kRightAligned,
+         static_cast<int>(limits::kMinutesRead)),
+    Edit(where::kLongitudeHemisphere, "W", 130, 27, 11, 12, kBox,
+         static_cast<int>(limits::kHemisphereRead)),
+    Edit(where::kTimeZone, "- 7", 102, 49, 18, 12, kBox, static_cast<int>(limits::kTimeZoneRead)),
     DefaultButton(cmd::kOk, "&OK", 48, 76, 28, 16),
     Button(cmd::kCancel, "&Cancel", 110, 75, 32, 16),
     Label(where::kLongitudeLabel, "Longitude:", 4, 29, 36, 8),
@@ -59,11 +65,11 @@ constexpr std::array kWhereControls = {
 // Date and hours. OK is an ordinary push button: Enter still sends it. The last
 // value of a box is how many characters its OK reads.
 constexpr std::array kWhenControls = {
-    Edit(when::kMonth, "", 67, 9, 12, 12, kBox, when::kMonthRead),
-    Edit(when::kDay, "", 67, 28, 12, 12, kBox, when::kValueRead),
-    Edit(when::kStartHour, "", 177, 6, 13, 12, kBox, when::kValueRead),
-    Edit(when::kStopHour, "", 177, 22, 12, 12, kBox, when::kValueRead),
-    Edit(when::kIncrement, "", 177, 37, 14, 12, kBox, when::kValueRead),
+    Edit(when::kMonth, "", 67, 9, 12, 12, kBox, static_cast<int>(limits::kMonthRead)),
+    Edit(when::kDay, "", 67, 28, 12, 12, kBox, static_cast<int>(limits::kValueRead)),
+    Edit(when::kStartHour, "", 177, 6, 13, 12, kBox, static_cast<int>(limits::kValueRead)),
+    Edit(when::kStopHour, "", 177, 22, 12, 12, kBox, static_cast<int>(limits::kValueRead)),
+    Edit(when::kIncrement, "", 177, 37, 14, 12, kBox, static_cast<int>(limits::kValueRead)),
     Label(kUnaddressed, "Month (1-12)", 6, 10, 45, 8),
     Label(kUnaddressed, "Day (1-31)", 7, 29, 41, 8),
     Label(when::kStartHourLabel, "Start hour (hh)", 112, 9, 54, 8),

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/ascii_case.hpp"
+#include "common/atmosphere_models.hpp"
 #include "resources/commands.hpp"
 
 namespace azelo {
@@ -35,13 +36,15 @@ constexpr std::array kFileMenu = {
     Item("E&xit", cmd::kExit, "Ctrl+Q"),
 };
 
-constexpr std::array kAtmosphereMenu = {
-    Checkable("&Tropical", cmd::AtmosphereCommand(1)),
-    Checkable("Midlatitude &summer", cmd::AtmosphereCommand(2)),
-    Checkable("Midlatitude &winter", cmd::AtmosphereCommand(3)),
-    Checkable("Subarctic s&ummer", cmd::AtmosphereCommand(4)),
-    Checkable("Subarctic wi&nter", cmd::AtmosphereCommand(5)),
-};
+// One item per atmosphere of the atmosphere table, in the order of their ids.
+constexpr std::array kAtmosphereMenu = [] {
+  std::array<MenuItem, kAtmosphereCount> items{};
+  for (int k = 1; k <= kAtmosphereCount; ++k) {
+    items[static_cast<std::size_t>(k - 1)] = Checkable(
+        kAtmosphereModels[static_cast<std::size_t>(k)].menuText, cmd::AtmosphereCommand(k));
+  }
+  return items;
+}();
 
 constexpr std::array kControlDataMenu = {
     Item("&Observer Position Data...", cmd::kObserverPosition),

@@ -10,7 +10,7 @@ bool SelectAtmosphere(Settings& settings, int k) {
   assert(k >= 1 && k <= kAtmosphereModelCount);
   if (settings.AtmosphereModel == 0) return false;
   settings.AtmosphereModel = static_cast<std::int16_t>(k);
-  settings.AtmosphereName = std::string(AtmosphereLongNames[k]);
+  settings.AtmosphereName = std::string(AtmosphereModelOf(k).titleName);
   settings.AtmosphereText = std::string(1, static_cast<char>('0' + k));
   return true;
 }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "settings/settings.hpp"
 
 namespace azelo {
-
-// Names of the atmospheric models as graph titles carry them, indexed by model
-// 0..5 (0, no radiance data, has none).
-inline constexpr std::array<std::string_view, 6> AtmosphereLongNames = {
-    "", ", Tropical", ", ML Summer", ", ML Winter", ", SA Summer", ", SA Winter"};
 
 // Makes model k (1..5) the current atmosphere: AtmosphereModel, AtmosphereName (long
 // form) and AtmosphereText (the digit). After a data-file failure (model 0) the

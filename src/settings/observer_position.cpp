@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "common/ascii_case.hpp"
+#include "common/entry_limits.hpp"
 #include "common/number_text.hpp"
-#include "resources/control_ids.hpp"
 #include "settings/settings_file.hpp"
 #include "solar/time_zone.hpp"
 
@@ -14,10 +14,10 @@ namespace azelo {
 namespace {
 
 // Characters each box holds at most.
-constexpr std::size_t kDegreesLimit = ctl::where::kDegreesRead;
-constexpr std::size_t kMinutesLimit = ctl::where::kMinutesRead;
-constexpr std::size_t kHemisphereLimit = ctl::where::kHemisphereRead;
-constexpr std::size_t kTimeZoneLimit = ctl::where::kTimeZoneRead;
+constexpr std::size_t kDegreesLimit = limits::kDegreesRead;
+constexpr std::size_t kMinutesLimit = limits::kMinutesRead;
+constexpr std::size_t kHemisphereLimit = limits::kHemisphereRead;
+constexpr std::size_t kTimeZoneLimit = limits::kTimeZoneRead;
 
 std::string BoxText(std::string_view box, std::size_t limit) {
   return StripBlanks(box.substr(0, limit));

@@ -16,17 +16,26 @@ const Message kMovedEast{"we are moving you a few feet to the east!", "Avoiding 
 const Message kMovedNorth{"we are moving you a few feet to the north!",
                           "Avoiding divisions by zero!", Buttons::Ok, Icon::None};
 
-}  // namespace
-
-void ApplyPositionGuards(PositionSettings& s, Prompter& window) {
-  if (std::abs(s.Longitude) < kPositionGuardDeg) {
+// The two moves, each with its message, in the Run's order.
+void GuardPosition(double& longitude, double& latitude, Prompter& window) {
+  if (std::abs(longitude) < kPositionGuardDeg) {
     window.ask(kMovedEast);
-    s.Longitude = kPositionGuardDeg;
+    longitude = kPositionGuardDeg;
   }
-  if (std::abs(s.Latitude) < kPositionGuardDeg) {
-    s.Latitude = kPositionGuardDeg;
+  if (std::abs(latitude) < kPositionGuardDeg) {
+    latitude = kPositionGuardDeg;
     window.ask(kMovedNorth);
   }
+}
+
+}  // namespace
+
+void ApplyPositionGuards(Observer& observer, Prompter& window) {
+  GuardPosition(observer.longitudeDeg, observer.latitudeDeg, window);
+}
+
+void ApplyPositionGuards(PositionSettings& s, Prompter& window) {
+  GuardPosition(s.Longitude, s.Latitude, window);
   if (s.TimeZone <= kTimeZoneNotSet) s.TimeZone = EstimateTimeZone(s.Longitude);
 }
 

@@ -226,17 +226,19 @@ bool WriteProfileStrings(std::string_view section, std::span<const ProfileEntry>
     bytes += line.content;
     bytes += line.end;
   }
-  std::string reason;
-  if (!WriteFileAtomically(path, bytes, &reason)) return Fail(error, reason);
-
   // What a later start-up will read: every key must come back exactly as written.
-  const Profile written = Profile::Load(path);
-  if (written.status() != FileStatus::Ok) return Fail(error, "the saved file cannot be read back");
+  // The bytes are judged here, before they replace the file; the save itself reads
+  // its file back before the rename (WriteFileAtomically), so that a later save by
+  // another window or program, landing in between, is never taken for this one's
+  // failure.
+  const Profile written = Profile::FromBytes(bytes);
   for (const ProfileEntry& entry : entries) {
     if (written.storedValue(section, entry.key) != entry.value) {
       return Fail(error, "the saved file does not read back as written");
     }
   }
+  std::string reason;
+  if (!WriteFileAtomically(path, bytes, &reason)) return Fail(error, reason);
   return true;
 }
 

@@ -77,11 +77,12 @@ struct ProfileEntry {
 // byte, leading blanks included), a missing key is added at the end of the
 // section, a missing section at the end of the file, and a missing file (with its
 // folder) is created. Every other line is kept exactly as it was, line ends
-// included. The written file is then read back: every entry must come back as
+// included. The bytes to write are read back first: every entry must come back as
 // written. Returns false, with the reason in error when given, when a name or
 // value cannot be written as one line, the existing file cannot be read or is no
-// usable profile file, the file cannot be written, or the read-back differs; but
-// for the last case, the file is then left as it was.
+// usable profile file, the bytes do not read back as written, or the file cannot be
+// written (WriteFileAtomically: it also reads the saved file back); the file is
+// then left as it was.
 bool WriteProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
                          const std::string& path, std::string* error = nullptr);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/atmosphere_models.hpp"
+
 namespace azelo {
 
 // Days of each month, indexed 1..12 (index 0 unused). February always has 28
@@ -16,12 +18,16 @@ inline constexpr std::array<std::int16_t, 13> DaysInMonth = {0,  31, 28, 31, 30,
 inline constexpr std::array<std::string_view, 13> MonthNames = {
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// Worksheet labels of the atmospheric models, indexed by model 0..5.
-inline constexpr std::array<std::string_view, 6> AtmosphereLabels = {
-    "", " Trop. ", " MLSum.", " MLWin.", " SASum.", " SAWin."};
+// Worksheet labels of the atmospheric models, indexed by model 0..5: the label
+// column of the atmosphere table.
+inline constexpr std::array<std::string_view, kAtmosphereModels.size()> AtmosphereLabels = [] {
+  std::array<std::string_view, kAtmosphereModels.size()> labels{};
+  for (std::size_t k = 0; k < labels.size(); ++k) labels[k] = kAtmosphereModels[k].label;
+  return labels;
+}();
 
 // Number of atmospheric models in the data file.
-inline constexpr std::int16_t kAtmosphereModelCount = 5;
+inline constexpr std::int16_t kAtmosphereModelCount = kAtmosphereCount;
 
 // A TimeZone of this value or less means "not set".
 inline constexpr double kTimeZoneNotSet = -25.0;

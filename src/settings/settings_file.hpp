@@ -26,7 +26,9 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 // one replace of the file: either all eight keys are written or the file stays as
 // it was. Creates the file and its folder when missing. A link is followed; a file
 // the user may not write is refused. True only when the saved file reads back
-// with every key as written; otherwise error (when given) receives the reason.
+// with every key as written; otherwise error (when given) receives the reason. A
+// later save by another window or program, landing after this one, is no failure
+// of this save.
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/entry_limits.hpp"
 #include "common/number_text.hpp"
-#include "resources/control_ids.hpp"
 
 namespace azelo {
 
@@ -100,7 +100,7 @@ TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& s) {
 }
 
 DialogOutcome AcceptTimeOfDay(Settings& s, const TimeOfDayBoxes& boxes, Prompter& dialog) {
-  using namespace ctl::when;
+  using namespace limits;
   const TimeWindow w{ReadInteger(boxes.month, kMonthRead), ReadInteger(boxes.day, kValueRead),
                      ReadInteger(boxes.startHour, kValueRead),
                      ReadInteger(boxes.stopHour, kValueRead),

@@ -35,8 +35,7 @@ UvReport PrepareUvReport(const Settings& settings) {
   const double ozone = OzoneColumnDu(model);
   UvReport report;
   report.dateLine = SunTimesDateLine(date, observer.zoneHours);
-  const bool known = model >= 1 && model <= 5;
-  report.atmosphereLine = std::string(kAtmosphereLongNames[known ? model : 0]);
+  report.atmosphereLine = std::string(AtmosphereModelOf(model).longName);
   report.atmosphereLine.append(", ozone ").append(FixedText(ozone, 0, 0)).append(" DU");
   report.texts = FormatUvDay(ComputeUvDay(observer, date, ozone));
   return report;

@@ -15,14 +15,6 @@ namespace azelo {
 inline constexpr std::string_view kUvClearSkyNote =
     "clear sky; clouds, altitude and snow not modelled";
 
-// The long names of atmosphere models 1..5 (index 0: no atmosphere).
-inline constexpr std::array<std::string_view, 6> kAtmosphereLongNames = {"none",
-                                                                         "Tropical",
-                                                                         "Midlatitude summer",
-                                                                         "Midlatitude winter",
-                                                                         "Subarctic summer",
-                                                                         "Subarctic winter"};
-
 // The skin types' names, I..VI.
 inline constexpr std::array<std::string_view, 6> kSkinTypeNames = {"I",  "II", "III",
                                                                    "IV", "V",  "VI"};

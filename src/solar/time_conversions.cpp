@@ -32,6 +32,19 @@ J2000Instant ToJ2000Days(double clock, double month, double day, double year) {
   return {n, u};
 }
 
+double J2000DayStart(int year, int month, int day) {
+  return static_cast<double>(DayNumber(static_cast<std::int16_t>(year),
+                                       static_cast<std::int16_t>(month),
+                                       static_cast<std::int16_t>(day)) -
+                             DayNumber(2000, 1, 1)) -
+         0.5;
+}
+
+J2000Instant J2000InstantAfter(double dayStart, double universalHours) {
+  const double days = universalHours / 24;
+  return {dayStart + days, (days - std::floor(days)) * 24};
+}
+
 double ClockFromMinutes(double total) {
   const double hours = std::floor(total / 60);
   const double minutes = total - 60 * hours;

@@ -48,6 +48,16 @@ struct J2000Instant {
 //   the hour within the day actually reached (-370 gives u = 20.5).
 J2000Instant ToJ2000Days(double clock, double month, double day, double year);
 
+// Days since J2000.0 at 0:00 universal time of a calendar date, as ToJ2000Days
+// forms them (DayNumber of the date - DayNumber(2000, 1, 1) - 0.5).
+double J2000DayStart(int year, int month, int day);
+
+// The instant a real number of universal hours after 0:00 universal time of a date,
+// given that date's J2000DayStart: n and u as ToJ2000Days gives them for the same
+// instant, formed without a clock value so that any real time works (negative, or
+// beyond one day: the day change is carried by n, u stays in [0, 24)).
+J2000Instant J2000InstantAfter(double dayStart, double universalHours);
+
 // Clock value of a minute total.
 //
 // Given:

@@ -26,12 +26,7 @@ class SunCosineTrack {
  public:
   SunCosineTrack(const Observer& observer, const CalendarDay& date)
       : observer_(observer),
-        // Days since J2000.0 at 0:00 universal time of the date, as ToJ2000Days forms them.
-        dayStart_(static_cast<double>(DayNumber(static_cast<std::int16_t>(date.year),
-                                                static_cast<std::int16_t>(date.month),
-                                                static_cast<std::int16_t>(date.day)) -
-                                      DayNumber(2000, 1, 1)) -
-                  0.5),
+        dayStart_(J2000DayStart(date.year, date.month, date.day)),
         sinLatitude_(std::sin(observer.latitudeDeg * kRadiansPerDegree)),
         cosLatitude_(std::cos(observer.latitudeDeg * kRadiansPerDegree)) {
     const J2000Instant start = instant(0);
@@ -69,8 +64,7 @@ class SunCosineTrack {
 
   // n and u as ToJ2000Days gives them for the universal time of a local time.
   J2000Instant instant(double localHours) const {
-    const double days = (localHours - observer_.zoneHours) / 24;
-    return {dayStart_ + days, (days - std::floor(days)) * 24};
+    return J2000InstantAfter(dayStart_, localHours - observer_.zoneHours);
   }
 
   Observer observer_;

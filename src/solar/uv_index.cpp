@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/atmosphere_models.hpp"
+
 namespace azelo {
 
 namespace {
@@ -34,11 +36,11 @@ const std::array<double, kCosineSteps + 1>& CosinePowers() {
   return table;
 }
 
-// UvIndexScale of the five atmospheres' columns, computed once.
-const std::array<double, kAtmosphereOzoneDu.size()>& AtmosphereScales() {
-  static const std::array<double, kAtmosphereOzoneDu.size()> scales = [] {
-    std::array<double, kAtmosphereOzoneDu.size()> s{};
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = UvIndexScale(kAtmosphereOzoneDu[i]);
+// UvIndexScale of each atmosphere's column (0 for id 0), computed once.
+const std::array<double, kAtmosphereModels.size()>& AtmosphereScales() {
+  static const std::array<double, kAtmosphereModels.size()> scales = [] {
+    std::array<double, kAtmosphereModels.size()> s{};
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = UvIndexScale(kAtmosphereModels[i].ozoneDu);
     return s;
   }();
   return scales;
@@ -48,10 +50,7 @@ const std::array<double, kAtmosphereOzoneDu.size()>& AtmosphereScales() {
 
 double OzoneColumnDu(int atmosphereModel, double overrideDu) {
   if (overrideDu > 0) return overrideDu;
-  if (atmosphereModel < 1 || atmosphereModel > static_cast<int>(kAtmosphereOzoneDu.size())) {
-    return 0;
-  }
-  return kAtmosphereOzoneDu[static_cast<std::size_t>(atmosphereModel - 1)];
+  return AtmosphereModelOf(atmosphereModel).ozoneDu;
 }
 
 double UvIndexScale(double ozoneDu) {
@@ -81,10 +80,8 @@ double UvIndex(double zenithDeg, double ozoneDu) {
 
 double UvIndexOfRow(double elevationDeg, int atmosphereModel, double ozoneOverrideDu) {
   if (ozoneOverrideDu > 0) return UvIndexFromScale(UvIndexScale(ozoneOverrideDu), elevationDeg);
-  if (atmosphereModel < 1 || atmosphereModel > static_cast<int>(kAtmosphereOzoneDu.size())) {
-    return 0;
-  }
-  return UvIndexFromScale(AtmosphereScales()[static_cast<std::size_t>(atmosphereModel - 1)],
+  if (!IsAtmosphereModel(atmosphereModel)) return 0;
+  return UvIndexFromScale(AtmosphereScales()[static_cast<std::size_t>(atmosphereModel)],
                           elevationDeg);
 }
 

@@ -14,12 +14,6 @@
 // Clouds, altitude and snow are not modelled. See docs/uv-index.md.
 namespace azelo {
 
-// Total ozone columns of the five standard atmospheres, Dobson units, in the order
-// of AtmosphereModel 1..5 (Tropical, Midlatitude summer, Midlatitude winter,
-// Subarctic summer, Subarctic winter): the AFGL atmospheres of G. P. Anderson et
-// al., AFGL-TR-86-0110 (1986), as the radiance table's generator uses them.
-inline constexpr std::array<double, 5> kAtmosphereOzoneDu = {277, 332, 377, 345, 380};
-
 // The ozone columns an override may give, Dobson units: the range of observed
 // columns, from the deepest ozone hole to the highest spring values.
 inline constexpr double kMinOzoneDu = 100;
@@ -29,7 +23,8 @@ inline constexpr double kMaxOzoneDu = 600;
 inline constexpr double kUvIndexIrradiance = 0.025;
 
 // The ozone column a computation uses: overrideDu when it is above 0, otherwise the
-// column of atmosphere model 1..5; 0 for any other model (no atmosphere chosen).
+// column of atmosphere model 1..5 (the atmosphere table's, common/atmosphere_models.hpp);
+// 0 for any other model (no atmosphere chosen).
 double OzoneColumnDu(int atmosphereModel, double overrideDu = 0);
 
 // The UV index of the sun at zenith in air of that ozone column (12.5 at 300 DU);

@@ -4,7 +4,7 @@ namespace azelo {
 
 void ResetWorksheet(AppState& state) {
   state.lines.clear();
-  state.RowUvIndex.clear();
+  state.runs.clear();
   state.LineCount = 0;
   state.BlockRow = 0;
   state.DataChanged = false;

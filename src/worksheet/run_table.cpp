@@ -36,7 +36,8 @@ void BuildRunTable(Settings& settings, RadianceData& radiance, WorksheetState& s
 
 void LoadRunRadiance(Settings& s, RadianceData& data, Prompter& window) {
   if (s.AtmosphereModel == 0) return;
-  if (!LoadRadianceTables(data.DataFilePath, s.AtmosphereModel, data.radiance)) {
+  if (!LoadRadianceTables(data.DataFilePath, AtmosphereModelOf(s.AtmosphereModel).radianceBlock,
+                          data.radiance)) {
     TurnRadianceOff(s);
     window.ask(kDataFileProblem);
   }
@@ -52,16 +53,15 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
 
   assert(s.Month >= 1 && s.Month <= 12);
   assert(s.AtmosphereModel >= 0 && s.AtmosphereModel <= kAtmosphereModelCount);
-  const std::unique_ptr<ZoneRule> zone = MakeFixedZone(s.TimeZone);
-  const TableRequest request = RunTableRequest(s, data.radiance, *zone);
-  sheet.RunAtmosphereModel = s.AtmosphereModel;
-  const TableDayRows rows(request, request.firstDate);
+  RunResult result = StartRunResult(s, data.radiance);
+  const TableDayRows rows(result.request, result.request.firstDate);
 
-  double rowUvIndex = 0;  // of the row whose fields come next
+  // The worksheet's lines are the formatted view of the result's rows: each row is
+  // computed once, formatted, and kept when its line is stored.
+  TableRow next;  // the row whose fields come next
   auto rowFields = [&](int i, std::string& out) {
-    const TableRow row = rows.row(i);
-    rowUvIndex = row.uvIndex;
-    AppendRowFields(out, row);
+    next = rows.row(i);
+    AppendRowFields(out, next);
   };
   auto addLine = [&](const WorksheetFields& fields, bool isResultRow) {
     ++sheet.LineCount;
@@ -70,11 +70,13 @@ void ComputeRunTable(Settings& s, const RadianceData& data, WorksheetState& shee
       return false;
     }
     sheet.lines.AddLine(sheet.LineCount, fields);
-    if (isResultRow) sheet.RowUvIndex.push_back(rowUvIndex);
+    if (isResultRow) result.rows.push_back(next);
     return true;
   };
-  sheet.RunComplete = LayOutTable(rows.count(), DayParameterTexts(request, request.firstDate),
-                                  rowFields, addLine, &sheet.BlockRow);
+  result.complete =
+      LayOutTable(rows.count(), result.parameters, rowFields, addLine, &sheet.BlockRow);
+  sheet.RunComplete = result.complete;
+  sheet.runs.push_back(std::move(result));
 }
 
 }  // namespace azelo

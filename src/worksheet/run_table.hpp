@@ -3,6 +3,7 @@
 #include "common/prompter.hpp"
 #include "radiance/radiance_tables.hpp"
 #include "settings/settings.hpp"
+#include "worksheet/run_result.hpp"
 #include "worksheet/table_rows.hpp"
 #include "worksheet/worksheet_state.hpp"
 
@@ -29,10 +30,10 @@ void LoadRunRadiance(Settings& settings, RadianceData& radiance, Prompter& windo
 // header, one result row per time step with a blank line and the header before
 // every 18th, 35th, ... row, and a closing blank line. Sets RunComplete when every
 // row fitted; a row past line LineLimit ends the table with a message and leaves
-// RunComplete false. Expects an empty worksheet. The rows come from
-// the Run's TableRequest (RunTableRequest, table_request.hpp), so anything
-// that keeps a copy of the settings as they stand after a Run can compute the same
-// numbers again (RunTableCsv does).
+// RunComplete false. The Run's RunResult (run_result.hpp: its request, the rows
+// the worksheet holds as numbers, its parameter texts) is appended to
+// sheet.runs. Expects an empty worksheet; one that holds an earlier Run (no Reset
+// between) keeps it, and the new Run's lines and result follow it.
 void ComputeRunTable(Settings& settings, const RadianceData& radiance, WorksheetState& sheet,
                      Prompter& window);
 

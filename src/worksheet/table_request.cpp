@@ -1,7 +1,9 @@
 #include "worksheet/table_request.hpp"
 
 #include <cmath>
+#include <utility>
 
+#include "settings/sun_observer.hpp"
 #include "solar/time_conversions.hpp"
 #include "solar/uv_index.hpp"
 
@@ -23,8 +25,8 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
                            std::optional<long long> after)
     : request_(request),
       date_(date),
-      day_{request.longitudeDeg, request.latitudeDeg, date, request.atmosphereModel,
-           request.radiance},
+      day_{request.observer.longitudeDeg, request.observer.latitudeDeg, date,
+           request.atmosphereModel, request.radiance},
       dayStart_(DaysSinceEpoch(date) * kSecondsPerDay),
       after_(after) {
   const TableHours& h = request.hours;
@@ -84,25 +86,44 @@ long long TableDayRows::lastInstant() const {
   return after_ ? *after_ : instantOf(1);
 }
 
-TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
-                             const ZoneRule& zone) {
+TableRequest MakeTableRequest(const TableInputs& in, const RadianceTables& radiance,
+                              std::string dataFile) {
   TableRequest r;
-  r.longitudeDeg = s.Longitude;
-  r.latitudeDeg = s.Latitude;
-  r.longitudeHemisphere = s.LongitudeHemisphere;
-  r.latitudeHemisphere = s.LatitudeHemisphere;
-  r.zone = &zone;
-  r.firstDate = {s.Month, s.Day, CalculationYear};
-  r.hours = {s.StartHour, s.StopHour, s.Increment};
-  r.atmosphereModel = s.AtmosphereModel;
+  r.observer = in.observer;
+  r.longitudeHemisphere = in.longitudeHemisphere;
+  r.latitudeHemisphere = in.latitudeHemisphere;
+  r.zone = in.zone;
+  r.firstDate = in.firstDate;
+  r.days = in.days;
+  r.hours = in.hours;
+  r.atmosphereModel = in.atmosphereModel;
   r.radiance = &radiance;
-  r.ozoneDu = OzoneColumnDu(s.AtmosphereModel);
+  r.dataFile = std::move(dataFile);
+  r.ozoneDu = in.ozoneDu;
   return r;
 }
 
+TableInputs RunTableInputs(const Settings& s, const ZoneRule& zone) {
+  TableInputs in;
+  in.observer = SunObserver(s);
+  in.longitudeHemisphere = s.LongitudeHemisphere;
+  in.latitudeHemisphere = s.LatitudeHemisphere;
+  in.zone = &zone;
+  in.firstDate = SunDay(s);
+  in.hours = {s.StartHour, s.StopHour, s.Increment};
+  in.atmosphereModel = s.AtmosphereModel;
+  in.ozoneDu = OzoneColumnDu(s.AtmosphereModel);
+  return in;
+}
+
+TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
+                             const ZoneRule& zone) {
+  return MakeTableRequest(RunTableInputs(s, zone), radiance);
+}
+
 ParameterTexts DayParameterTexts(const TableRequest& r, const CalendarDay& date) {
-  return ObserverParameterTexts(date.day, date.month, r.latitudeDeg, r.latitudeHemisphere,
-                                r.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  return ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                                r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
 }
 
 }  // namespace azelo

@@ -23,12 +23,29 @@ struct TableHours {
   int incrementMinutes = 60;
 };
 
-// Everything a table needs, checked: numbers and rules, no box texts.
-struct TableRequest {
-  double longitudeDeg = 0;  // east positive, after the position guards
-  double latitudeDeg = 0;   // north positive, after the position guards
+// What a table is asked for, as a small value: the window's Run (RunTableInputs)
+// and every command of the command line fill one and MakeTableRequest turns it into
+// the request, so that there is one mapping onto TableRequest.
+struct TableInputs {
+  // The place, after the position guards; its zoneHours is not read: the rows
+  // follow the zone rule.
+  Observer observer;
   // The hemisphere letters the observer was given with ("E"/"W", "N"/"S"), which
   // the worksheet's parameter field shows.
+  std::string longitudeHemisphere = "E", latitudeHemisphere = "N";
+  const ZoneRule* zone = nullptr;  // never null in a checked request
+  CalendarDay firstDate;
+  int days = 1;
+  TableHours hours;
+  int atmosphereModel = 0;  // 0: no radiance, every value 0
+  // Total ozone column of the UV index, Dobson units (OzoneColumnDu: the
+  // atmosphere's, or the user's); 0 gives no UV index (0).
+  double ozoneDu = 0;
+};
+
+// Everything a table needs, checked: numbers and rules, no box texts.
+struct TableRequest {
+  Observer observer;  // after the position guards
   std::string longitudeHemisphere = "E", latitudeHemisphere = "N";
   const ZoneRule* zone = nullptr;  // never null in a checked request
   CalendarDay firstDate;
@@ -37,10 +54,14 @@ struct TableRequest {
   int atmosphereModel = 0;                   // 0: no radiance, every value 0
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
   std::string dataFile;                      // the data file read; empty for none
-  // Total ozone column of the UV index, Dobson units (OzoneColumnDu: the
-  // atmosphere's, or the user's); 0 gives no UV index (0).
-  double ozoneDu = 0;
+  double ozoneDu = 0;                        // as TableInputs::ozoneDu
 };
+
+// The request of inputs, with radiance the block of the inputs' model (its
+// radianceBlock in the data file dataFile; empty when none was read), which the
+// caller keeps alive.
+TableRequest MakeTableRequest(const TableInputs& inputs, const RadianceTables& radiance,
+                              std::string dataFile = {});
 
 // The rows of one day of a request.
 //
@@ -97,8 +118,13 @@ bool ForEachTableRow(const TableRequest& request, bool instantsOnce, F&& f) {
   return true;
 }
 
-// The request of the window's Run for settings after its position guards (a fixed
-// zone of settings.TimeZone, which the caller keeps alive).
+// The inputs of the window's Run for settings after its position guards: the
+// settings' observer (SunObserver), date and hours, atmosphere and its ozone
+// column, in the fixed zone of settings.TimeZone (zone, which the caller keeps
+// alive).
+TableInputs RunTableInputs(const Settings& settings, const ZoneRule& zone);
+
+// MakeTableRequest(RunTableInputs(settings, zone), radiance).
 TableRequest RunTableRequest(const Settings& settings, const RadianceTables& radiance,
                              const ZoneRule& zone);
 

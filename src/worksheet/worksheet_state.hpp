@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "worksheet/run_result.hpp"
 #include "worksheet/worksheet_lines.hpp"
 
 namespace azelo {
@@ -13,13 +14,9 @@ struct WorksheetState {
   std::int16_t LineCount = 0;  // number of the last line added; 0 when empty
   std::int16_t BlockRow = 0;   // row position within the current block of the table
   bool RunComplete = false;    // the last Run produced all its rows
-  // The atmosphere the last Run computed with (0: none), which the graphs of that
-  // Run keep when the settings' atmosphere changes after it.
-  std::int16_t RunAtmosphereModel = 0;
-  // The UV index of each result row in lines, in order, as the Run computed it from
-  // the unrounded sun (the worksheet shows the elevation in whole degrees); cleared
-  // with lines.
-  std::vector<double> RowUvIndex;
+  // The result of every Run whose lines the worksheet holds, in order (one, unless
+  // a Run was made without a Reset before it); cleared with lines.
+  std::vector<RunResult> runs;
   bool DataChanged = false;  // the worksheet holds results not yet saved
 };
 

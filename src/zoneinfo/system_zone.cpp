@@ -16,6 +16,13 @@ namespace {
 
 // TZif files of the database are a few kilobytes; anything far larger is not one.
 constexpr std::size_t kMaxZoneFileBytes = 1 << 20;
+// No place's clock is further than this from universal time (the database's own
+// offsets stay within -12 and +14 hours): a local-time type or a rule outside it
+// is a damaged file.
+constexpr long long kMaxOffsetSeconds = 26 * 3600;
+// A rule's change may lie up to 167 hours from midnight of its day (RFC 8536's
+// bound; Gaza's rule changes at "50" hours).
+constexpr long long kMaxRuleTimeSeconds = 167 * 3600;
 
 // A POSIX TZ rule date: Mm.w.d (month, week 1..5 with 5 the last, weekday 0 =
 // Sunday), Jn (day 1..365, no leap day) or n (day 0..365), and the local time of
@@ -118,6 +125,17 @@ bool ParsePosixRule(std::string_view text, PosixRule& rule) {
     return false;
   }
   return r.done();
+}
+
+// Whether the rule's offsets and change times are within the bounds of any zone.
+bool PosixRuleInBounds(const PosixRule& rule) {
+  const auto within = [](long long value, long long bound) {
+    return value >= -bound && value <= bound;
+  };
+  if (!within(rule.stdOffset, kMaxOffsetSeconds)) return false;
+  if (!rule.hasDst) return true;
+  return within(rule.dstOffset, kMaxOffsetSeconds) &&
+         within(rule.start.time, kMaxRuleTimeSeconds) && within(rule.end.time, kMaxRuleTimeSeconds);
 }
 
 // Local seconds since 1970 of a rule date's change in a year (local time of the
@@ -297,13 +315,10 @@ std::string ZoneDatabaseFolder() {
   return dir && *dir ? std::string(dir) : std::string("/usr/share/zoneinfo");
 }
 
-std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name) {
-  if (!PlainZoneName(name)) return nullptr;
-  std::string data;
-  if (ReadRegularFile(ZoneDatabaseFolder() + "/" + std::string(name), kMaxZoneFileBytes, data) !=
-      FileStatus::Ok) {
-    return nullptr;
-  }
+namespace {
+
+// The zone of the TZif file's bytes; nullptr when they are no valid zone file.
+std::unique_ptr<ZoneRule> ReadZoneFile(std::string_view name, std::string_view data) {
   Bytes b(data);
   char version = 0;
   Counts c{};
@@ -329,25 +344,48 @@ std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name) {
     t.offset = b.be(4);
     t.isDst = b.byte() != 0;
     b.skip(1);
-    if (t.offset < -26 * 3600 || t.offset > 26 * 3600) return nullptr;
+    if (t.offset < -kMaxOffsetSeconds || t.offset > kMaxOffsetSeconds) return nullptr;
   }
   if (!std::is_sorted(times.begin(), times.end())) return nullptr;
   b.skip(static_cast<std::size_t>(c.chars + c.leap * (timeBytes + 4) + c.isstd + c.isut));
 
+  // The footer of a version 2 file: the rule for the years after the last listed
+  // change between two newlines, empty when there is none. A footer that is not
+  // such a rule, or whose offsets or times no zone has, makes the file damaged: the
+  // times it would give are wrong.
   std::optional<PosixRule> rule;
   if (timeBytes == 8) {
     const std::string_view footer = b.rest();
-    if (footer.size() >= 2 && footer.front() == '\n') {
-      const std::size_t end = footer.find('\n', 1);
+    const std::size_t end = footer.find('\n', 1);
+    if (footer.empty() || footer.front() != '\n' || end == std::string_view::npos) return nullptr;
+    if (end > 1) {
       PosixRule parsed;
-      if (end != std::string_view::npos && end > 1 &&
-          ParsePosixRule(footer.substr(1, end - 1), parsed)) {
-        rule = parsed;
+      if (!ParsePosixRule(footer.substr(1, end - 1), parsed) || !PosixRuleInBounds(parsed)) {
+        return nullptr;
       }
+      rule = parsed;
     }
   }
   return std::make_unique<NamedZone>(std::string(name), std::move(times), std::move(indices),
                                      std::move(types), rule);
+}
+
+}  // namespace
+
+std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name, std::string* damage) {
+  if (damage) damage->clear();
+  if (!PlainZoneName(name)) return nullptr;
+  const std::string path = ZoneDatabaseFolder() + "/" + std::string(name);
+  std::string data;
+  const FileStatus status = ReadRegularFile(path, kMaxZoneFileBytes, data);
+  // A file that does not begin as a zone file (the database's zone.tab) names no zone.
+  if ((status != FileStatus::Ok && status != FileStatus::TooLarge) || !data.starts_with("TZif")) {
+    return nullptr;
+  }
+  std::unique_ptr<ZoneRule> zone;
+  if (status == FileStatus::Ok) zone = ReadZoneFile(name, data);
+  if (!zone && damage) *damage = "the zone file '" + path + "' is damaged";
+  return zone;
 }
 
 }  // namespace azelo

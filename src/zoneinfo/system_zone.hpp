@@ -15,7 +15,11 @@ namespace azelo {
 
 // The zone of that name, or nullptr when the database has none (or the name is not
 // a plain zone name: no leading '/', no "..", only letters, digits and "/_+-.").
-std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name);
+// A zone file that is damaged (cut short, or with offsets beyond 26 hours or rule
+// times beyond 167 hours, in its types or its closing rule) gives nullptr too, and
+// then damage (when given) receives a text that names the file; otherwise damage
+// is emptied.
+std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name, std::string* damage = nullptr);
 
 // The folder the zones are read from.
 std::string ZoneDatabaseFolder();

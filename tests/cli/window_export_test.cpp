@@ -58,7 +58,7 @@ TEST(WindowExport, CsvEqualsTheCommandLineTable) {
     testing::ScriptedPrompter window;
     ASSERT_TRUE(state.RunComplete);
     OneName chooser(folder / "run");
-    ExportRunCsv(state.RunComplete, RunRecord{state.settings, state.radiance}, chooser, window);
+    ExportRunCsv(state.worksheet(), chooser, window);
     EXPECT_TRUE(window.shown().empty());
 
     std::vector<std::string> args = {"table", "--format", "csv", "--data", kShippedData};

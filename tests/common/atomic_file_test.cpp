@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -149,6 +150,12 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"others.txt", "read-only.txt"}));
 }
 
+ino_t InodeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0);
+  return st.st_ino;
+}
+
 // Both ways of making the temporary file: unnamed until the final rename (where
 // the file system allows it) and named from the start.
 struct TemporaryWay {
@@ -200,8 +207,17 @@ TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesTheOldFileAndTheNextSaveT
     // A copy under the leftover's own name is not the leftover either.
     const fs::path copyAsLeftover = dir / "copy-of-leftover";
     fs::copy_file(leftover, copyAsLeftover);
+    // The leftover of an earlier version, named "<target>.azelo-<its inode>-<random>",
+    // goes too.
+    const fs::path older = dir / "older-leftover";
+    testing::WriteBytes(older, "older");
+    char olderName[64];
+    std::snprintf(olderName, sizeof olderName, "AZELO.INI.azelo-%llx-k2m9q0zz",
+                  static_cast<unsigned long long>(InodeOf(older)));
+    fs::rename(older, dir / olderName);
     ASSERT_TRUE(WriteFileAtomically(target.string(), "third"));
     EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_FALSE(fs::exists(dir / olderName));
     fs::rename(copyAsLeftover, leftover);
     ASSERT_TRUE(WriteFileAtomically(target.string(), "fourth"));
     EXPECT_EQ(ReadBytes(leftover), "second");
@@ -318,6 +334,124 @@ TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
   }
   EXPECT_EQ(fs::read_symlink(dir_ / "loop.txt"), "loop.txt");
   ::close(sock);
+}
+
+// Every legal name saves: the temporary's name does not grow with the target's, so
+// names up to the file system's 255 bytes (UTF-8 ones count in bytes) are written
+// new and replaced.
+TEST_F(AtomicFileTest, ANameOfUpTo255BytesSavesAndIsReplaced) {
+  std::string cjk;
+  for (int k = 0; k < 85; ++k) cjk += "\u65e5";  // 3 bytes each: 255 bytes
+  const std::string kNames[] = {
+      std::string(246, 'w') + ".txt",  // 250 bytes
+      std::string(251, 'w') + ".csv",  // 255 bytes
+      cjk,                             // 255 bytes of UTF-8
+      cjk.substr(0, 78 * 3) + ".txt",  // 78 characters: where such names failed
+  };
+  for (const TemporaryWay& way : kTemporaryWays) {
+    const UnnamedTemporaries setting(way.unnamed);
+    for (const std::string& name : kNames) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(name.size()) + " bytes");
+      const testing::TempFolder folder;
+      const fs::path target = folder.path() / name;
+      std::string error;
+      ASSERT_TRUE(WriteFileAtomically(target.string(), "first", &error)) << error;
+      ASSERT_TRUE(WriteFileAtomically(target.string(), "second", &error)) << error;
+      EXPECT_EQ(ReadBytes(target), "second");
+      EXPECT_EQ(Names(folder.path()), std::vector<std::string>{name});
+    }
+  }
+}
+
+struct Ownership {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  bool operator==(const Ownership&) const = default;
+};
+
+Ownership OwnershipOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+// A save keeps the owner, group and mode of the file it replaces: root saving over
+// another user's file (a settings file under "sudo -E", a group-shared worksheet)
+// leaves it that user's.
+TEST_F(AtomicFileTest, ASaveKeepsTheOwnerGroupAndModeOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file another user's ownership";
+  const Ownership kLooks[] = {
+      {kNobody, kNoGroup, 0640},
+      {kNobody, 0, 0664},          // a group of the saver's, another owner
+      {0, kNoGroup, 0660},         // the saver's own file in a shared group
+      {kNobody, kNoGroup, 02770},  // set-group-ID survives the change of owner
+  };
+  for (const TemporaryWay& way : kTemporaryWays) {
+    const UnnamedTemporaries setting(way.unnamed);
+    for (const Ownership& look : kLooks) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(look.owner) + ":" +
+                   std::to_string(look.group));
+      const testing::TempFolder folder;
+      const fs::path target = folder.path() / "AZELO.INI";
+      ASSERT_TRUE(WriteFileAtomically(target.string(), "the user's"));
+      ASSERT_EQ(::chown(target.c_str(), look.owner, look.group), 0);
+      ASSERT_EQ(::chmod(target.c_str(), look.mode), 0);
+      ASSERT_TRUE(WriteFileAtomically(target.string(), "saved by root"));
+      EXPECT_EQ(ReadBytes(target), "saved by root");
+      EXPECT_EQ(OwnershipOf(target), look);
+    }
+  }
+}
+
+// Where the saver may not keep the file's owner or group (an ordinary user saving
+// over another user's file that it may write, or over its own file of a group it
+// is not in), the save is refused with the reason and the file stays as it was.
+TEST_F(AtomicFileTest, ASaveThatWouldTakeTheFileFromItsOwnerIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of two owners";
+  fs::permissions(dir_, fs::perms::all);
+  struct Case {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    const char* reason;
+  };
+  const Case kCases[] = {
+      {"root's.txt", 0, 0, "the file belongs to another user, and saving would make it yours"},
+      {"other-group.txt", kNobody, 0,
+       "the file belongs to a group you are not in, and saving would change its group"},
+  };
+  for (const Case& c : kCases) {
+    const fs::path path = dir_ / c.name;
+    ASSERT_TRUE(WriteFileAtomically(path.string(), "kept"));
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // anyone may write it
+  }
+  const std::vector<std::string> before = Names(dir_);
+  const testing::OtherUserResult result = testing::RunAsOrdinaryUser([&]() -> std::string {
+    for (const TemporaryWay& way : kTemporaryWays) {
+      const UnnamedTemporaries setting(way.unnamed);
+      for (const Case& c : kCases) {
+        std::string error;
+        if (WriteFileAtomically((dir_ / c.name).string(), "taken", &error)) {
+          return std::string(way.name) + ": " + c.name + " was replaced";
+        }
+        if (error != c.reason) return std::string(way.name) + ": reason: " + error;
+      }
+    }
+    return {};
+  });
+  ASSERT_TRUE(result.ran) << "cannot drop root's rights";
+  EXPECT_EQ(result.failure, "");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadBytes(dir_ / c.name), "kept");
+    EXPECT_EQ(OwnershipOf(dir_ / c.name), (Ownership{c.owner, c.group, 0666}));
+  }
+  EXPECT_EQ(Names(dir_), before);  // no temporary left
 }
 
 }  // namespace

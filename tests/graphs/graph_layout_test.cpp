@@ -2,30 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/commands.hpp"
-
 #include "state/app_state.hpp"
 
 namespace azelo {
 namespace {
-
-TEST(GraphLayout, AxesOfEachKind) {
-  const GraphAxes angles = AxesOfKind(cmd::kGraphElevationAzimuth);
-  EXPECT_EQ(angles.upperTitle, "Elevation");
-  EXPECT_EQ(angles.upperBottom, 0);
-  EXPECT_EQ(angles.upperTop, 90);
-  EXPECT_EQ(angles.lowerTitle, "Azimuth");
-  EXPECT_EQ(angles.lowerBottom, -180);
-  EXPECT_EQ(angles.lowerTop, 180);
-
-  const GraphAxes intensities = AxesOfKind(cmd::kGraphIntensities);
-  EXPECT_EQ(intensities.upperTitle, "Vis. Int.");
-  EXPECT_EQ(intensities.upperBottom, 0);
-  EXPECT_EQ(intensities.upperTop, 400);
-  EXPECT_EQ(intensities.lowerTitle, "UV-A Int.");
-  EXPECT_EQ(intensities.lowerBottom, 0);
-  EXPECT_EQ(intensities.lowerTop, 50);
-}
 
 TEST(GraphLayout, TitleNamesDatePositionAndAtmosphere) {
   struct Case {
@@ -51,6 +31,25 @@ TEST(GraphLayout, TitleNamesDatePositionAndAtmosphere) {
     s.AtmosphereName = c.atmosphere;
     EXPECT_EQ(GraphTitle(s), c.expected);
   }
+}
+
+// A Run's title names the Run's date, place and atmosphere, whatever the settings
+// say after it.
+TEST(GraphLayout, TitleOfARunNamesTheRunsDatePlaceAndAtmosphere) {
+  Settings s;
+  s.Day = 20;
+  s.Month = 3;
+  s.Latitude = 69.65;
+  s.Longitude = 18.95;
+  s.LongitudeHemisphere = "E";
+  s.TimeZone = 1;
+  s.AtmosphereName = " SAWin.";
+  const RunResult run = StartRunResult(s, RadianceTables{});
+  s.Day = 1;
+  s.Month = 1;
+  s.Latitude = -10;
+  s.AtmosphereName = " Trop.";
+  EXPECT_EQ(GraphTitle(run), "For 20 Mar @    69.65 N,   18.95 E SAWin.");
 }
 
 TEST(GraphLayout, ChartPlacementOnThePage) {

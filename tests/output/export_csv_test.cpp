@@ -15,6 +15,7 @@
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
 #include "worksheet/run_table.hpp"
+#include "worksheet/table_request.hpp"
 
 namespace azelo {
 namespace {
@@ -51,9 +52,14 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   std::vector<std::vector<std::string>> records;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    // Every field, an empty last one included.
+    const std::string line = text.substr(start, end - start);
     std::vector<std::string> fields;
-    std::stringstream line(text.substr(start, end - start));
-    for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1) {
+      fields.push_back(line.substr(from, comma - from));
+    }
+    fields.push_back(line.substr(from));
     records.push_back(fields);
   }
   EXPECT_EQ(start, text.size()) << "text after the last CR LF";
@@ -71,23 +77,37 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
   ResetWorksheet(state);
   BuildRunTable(state.settings, state.radianceData(), state.worksheet(), window);
   ASSERT_TRUE(state.RunComplete);
-  const RunRecord record{state.settings, state.radiance};
-  const std::string expected = RunTableCsv(record.settings, record.radiance);
-  // Later settings wait for the next Run; the export shows the last one.
+  // The table computed again from the settings the Run left, as the command line
+  // streams it.
+  std::string expected(TableCsvHeader());
+  {
+    const std::unique_ptr<ZoneRule> zone = MakeFixedZone(state.settings.TimeZone);
+    const RadianceTables radiance = state.radiance;
+    TableCsvWriter writer;
+    ForEachTableRow(RunTableRequest(state.settings, radiance, *zone), false,
+                    [&](const TableRow& row) {
+                      writer.appendRow(expected, row);
+                      return true;
+                    });
+  }
+  // Later settings and a block loaded after it wait for the next Run; the export
+  // shows the last one.
   state.settings.Month = 12;
+  state.settings.Latitude = -10;
+  state.settings.AtmosphereModel = 5;
+  state.radiance = RadianceTables{};
 
   TypedChooser chooser(folder.path().string(), {"june"});
-  ExportRunCsv(state.RunComplete, record, chooser, window);
+  ExportRunCsv(state.worksheet(), chooser, window);
   EXPECT_TRUE(window.shown().empty());
   const std::string bytes = testing::ReadBytes(folder / "june.csv");
   EXPECT_EQ(bytes, expected);
 
   const auto records = ParseCsv(bytes);
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records[0],
-            (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg", "elevation_deg",
-                                      "visible_W_per_m2_sr", "uva_W_per_m2_sr", "uvb_W_per_m2_sr",
-                                      "uv_index"}));
+  std::vector<std::string> keys;
+  for (const TableColumn& c : kTableColumns) keys.emplace_back(c.key);
+  EXPECT_EQ(records[0], keys);
   // One record per result row, agreeing with what the worksheet shows.
   std::vector<const WorksheetLine*> rows;
   for (const WorksheetLine& line : state.lines) {
@@ -97,7 +117,7 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     const auto& r = records[i + 1];
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), kTableColumns.size());
     const int clock = static_cast<int>(ParseDecimalReal(rows[i]->fields[0]).value_or(-1));
     const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
     const std::string hhmm = twoDigits(clock / 100) + ":" + twoDigits(clock % 100);
@@ -112,20 +132,33 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
 
 TEST(ExportRunCsv, NothingToExportWithoutACompleteRun) {
   testing::TempFolder folder;
+  enum class Before { Nothing, RunAndReset, RunStoppedByTheLineLimit };
   struct Case {
     const char* name;
-    bool runComplete;
-    std::optional<RunRecord> record;
+    Before before;
   };
   const Case kCases[] = {
-      {"no Run yet", false, std::nullopt},
-      {"Reset after a Run", false, RunRecord{}},
+      {"no Run yet", Before::Nothing},
+      {"Reset after a Run", Before::RunAndReset},
+      {"a Run stopped by the line limit", Before::RunStoppedByTheLineLimit},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
+    AppState state;
+    ScriptedPrompter runPrompter;
+    if (c.before != Before::Nothing) {
+      state.settings.AtmosphereModel = 0;
+      state.settings.StartHour = 0;
+      state.settings.StopHour = c.before == Before::RunAndReset ? 24 : 100;
+      state.settings.Increment = 20;
+      ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), runPrompter);
+      ASSERT_FALSE(state.runs.empty());
+      ASSERT_EQ(state.RunComplete, c.before == Before::RunAndReset);
+      if (c.before == Before::RunAndReset) ResetWorksheet(state);
+    }
     TypedChooser chooser(folder.path().string(), {"x"});
     ScriptedPrompter window;
-    ExportRunCsv(c.runComplete, c.record, chooser, window);
+    ExportRunCsv(state.worksheet(), chooser, window);
     EXPECT_EQ(window.shown(), Shown{kNothingToExport});
     EXPECT_EQ(chooser.calls, 0);
   }

@@ -208,10 +208,6 @@ TEST_F(SaveFlow, CloseQuery) {
 
 TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
   WriteBytes(path("plain-file"), "x");
-  // A name of the longest length a directory entry may have: the file exists, but
-  // no temporary file with a longer name can be made beside it.
-  const std::string longName(255, 'w');
-  WriteBytes(path(longName), "old contents");
   struct Case {
     const char* name;
     std::string target;
@@ -221,7 +217,6 @@ TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
   const Case kCases[] = {
       {"folder missing", "missing/table.txt", false, false},
       {"parent is a file", "plain-file/table.txt", false, false},
-      {"no room for the temporary file", longName, true, false},
       {"the write fails part way", "old.txt", true, true},
   };
   for (const Case& c : kCases) {
@@ -251,6 +246,21 @@ TEST_F(SaveFlow, UnwritableTargetIsReportedAndLosesNothing) {
       EXPECT_EQ(contents(c.target), "old contents");
     }
   }
+}
+
+// A name of the longest length a directory entry may have is saved and replaced
+// like any other: the temporary file's name does not grow with it.
+TEST_F(SaveFlow, AFileOfTheLongestNameIsReplaced) {
+  const std::string longName(255, 'w');
+  WriteBytes(path(longName), "old contents");
+  state_.DataChanged = true;
+  ScriptedChooser chooser(dir_, {longName});
+  ScriptedPrompter window;  // Yes to the overwrite question
+  SaveWorksheetAs(state_, chooser, window);
+  ASSERT_EQ(window.shown().size(), 1u);
+  EXPECT_EQ(window.shown()[0], overwriteQuestion(longName));
+  EXPECT_FALSE(state_.DataChanged);
+  EXPECT_EQ(contents(longName), WorksheetFileText(state_.lines));
 }
 
 // Save As onto a FIFO or a link loop, answered Yes to the overwrite question: the

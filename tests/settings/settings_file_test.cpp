@@ -1,12 +1,16 @@
 #include "settings/settings_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "support/as_other_user.hpp"
 #include "support/scripted_prompter.hpp"
@@ -245,6 +249,45 @@ TEST(SettingsFileSaves, AStartSeesOneSaveWhileAnotherProcessSaves) {
   saver.join();
   EXPECT_GT(reads, 0);
   EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+}
+
+// Several programs (or windows) save positions to one settings folder at once:
+// each save succeeds, though another's lands right after it, and the file always
+// reads as one save whole.
+TEST(SettingsFileSaves, SavesFromSeveralProcessesAtOnceAllSucceed) {
+  constexpr int kProcesses = 6;
+  constexpr int kSavesEach = 60;
+  TempFolder folder;
+  const std::string path = folder / "azelo/AZELO.INI";
+  ASSERT_TRUE(WriteSettingsFile(path, Position(true)));
+  std::vector<pid_t> children;
+  for (int k = 0; k < kProcesses; ++k) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int failures = 0;
+      for (int i = 0; i < kSavesEach; ++i) {
+        std::string error;
+        if (!WriteSettingsFile(path, Position((i + k) % 2 == 0), &error)) {
+          std::fprintf(stderr, "process %d, save %d: %s\n", k, i, error.c_str());
+          ++failures;
+        }
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save reported a failure";
+  }
+  Settings s = Untouched();
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(ReadSettingsFile(path, s, prompter));
+  EXPECT_TRUE(TextsOf(s).longdeg == "106" || TextsOf(s).longdeg == "7");
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(folder.path() / "azelo"), fs::directory_iterator()), 1);
 }
 
 TEST(SettingsFileSaves, ALinkedSettingsFileIsUpdatedThroughItsLink) {

@@ -51,6 +51,29 @@ TEST(ToJ2000Days, SplitsClockValuesIntoDayCountAndHour) {
   }
 }
 
+// The hours form of the same instants: the day start and any real hours after it
+// give the n and u of the clock values above.
+TEST(J2000InstantAfter, AgreesWithTheClockForm) {
+  struct Case {
+    double clock, hours;
+    int month, day;
+  };
+  const Case kCases[] = {
+      {1200, 12, 6, 21},   {0, 0, 6, 21},       {1330, 13.5, 6, 21},
+      {2730, 27.5, 6, 21}, {-370, -3.5, 6, 21}, {-990, -9 - 50.0 / 60, 6, 21},
+      {2430, 24.5, 3, 21},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "clock " << c.clock);
+    const J2000Instant byClock = ToJ2000Days(c.clock, c.month, c.day, CalculationYear);
+    const J2000Instant byHours =
+        J2000InstantAfter(J2000DayStart(CalculationYear, c.month, c.day), c.hours);
+    EXPECT_NEAR(byHours.n, byClock.n, 1e-7);  // the clock form rounds at day numbers of 2.4e6
+    EXPECT_NEAR(byHours.u, byClock.u, 1e-7);
+  }
+  EXPECT_EQ(J2000DayStart(2000, 1, 1), -0.5);
+}
+
 TEST(ClockFromMinutes, KeepsMinutesWithinAnHour) {
   struct Case {
     double total, clock;

@@ -1,7 +1,8 @@
 // The graph windows draw the numbers of the position table: every point of their
 // series against the CSV of the same Run (the rows `azelo table --format csv`
-// writes for the same settings), for places in both hemispheres, zones east and
-// west, steps that do and do not divide the hour, and polar day and night.
+// writes for the same settings, computed again), to the CSV's own precision, for
+// places in both hemispheres, zones east and west, steps that do and do not divide
+// the hour, whole days, and polar day and night.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,12 @@
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "graphs/uv_series.hpp"
+#include "graphs/uv_bands.hpp"
 #include "output/table_csv.hpp"
 #include "resources/commands.hpp"
 #include "state/reset.hpp"
@@ -23,6 +25,7 @@
 #include "ui/graphs/graph_window.hpp"
 #include "ui/graphs/uv_graph_window.hpp"
 #include "worksheet/run_table.hpp"
+#include "worksheet/table_request.hpp"
 
 namespace azelo {
 namespace {
@@ -89,6 +92,9 @@ struct Place {
 // December.
 const Place kPlaces[] = {
     {"Las Cruces", 32.32, -106.78, -7, 6, 21, 6, 20, 60, 2},
+    // 69°39'N 18°57'E and 33°52'S 151°12'E over the whole equinox day.
+    {"Tromso whole day", 69.65, 18.95, 1, 3, 20, 0, 24, 15, 4},
+    {"Sydney whole day", -(33 + 52 / 60.0), 151.2, 10, 3, 20, 0, 24, 15, 1},
     {"Sydney", -33.87, 151.21, 10, 12, 22, 4, 21, 25, 1},
     {"Santiago", -33.45, -70.67, -4, 3, 21, 5, 19, 45, 3},
     {"Tromso midnight sun", 69.65, 18.96, 1, 6, 21, 0, 24, 45, 4},
@@ -123,9 +129,17 @@ struct Desk {
     ResetWorksheet(state);
     BuildRunTable(s, state.radianceData(), state.worksheet(), mainPrompter);
   }
-  // The CSV of the Run, from the settings as the Run left them.
+  // The CSV of the Run, computed again from the settings as the Run left them.
   std::vector<CsvRow> csv() {
-    return ParseCsv(RunTableCsv(state.settings, state.radianceData().radiance));
+    std::string out(TableCsvHeader());
+    const std::unique_ptr<ZoneRule> zone = MakeFixedZone(state.settings.TimeZone);
+    TableCsvWriter writer;
+    ForEachTableRow(RunTableRequest(state.settings, state.radiance, *zone), false,
+                    [&](const TableRow& row) {
+                      writer.appendRow(out, row);
+                      return true;
+                    });
+    return ParseCsv(out);
   }
 };
 
@@ -136,15 +150,14 @@ std::vector<QPointF> LinePoints(const QChart& chart, int index = 0) {
   return {points.begin(), points.end()};
 }
 
-// The worksheet shows angles and the visible intensity in whole units and UV-A to
-// a tenth; the CSV has hundredths and 4 digits. The graph's value is the CSV's
-// rounded as the worksheet rounds it, within that half unit.
-void ExpectNear(double graph, double csv, double halfUnit, const char* what, int k) {
-  EXPECT_LE(std::abs(graph - csv), halfUnit + 0.006) << what << " of point " << k;
+// The CSV writes angles to a hundredth of a degree and radiance to 4 significant
+// digits: the graph's value, unrounded, is within that rounding of it.
+void ExpectDegrees(double graph, double csv, const char* what, std::size_t k) {
+  EXPECT_LE(std::abs(graph - csv), 0.005 + 1e-9) << what << " of point " << k;
 }
-
-// Azimuths are drawn from -180 to 180, west of south negative.
-double WrappedAzimuth(double azimuth) { return azimuth >= 180 ? azimuth - 360 : azimuth; }
+void ExpectRadiance(double graph, double csv, const char* what, std::size_t k) {
+  EXPECT_LE(std::abs(graph - csv), 5e-4 * std::abs(csv) + 1e-12) << what << " of point " << k;
+}
 
 TEST(GraphNumbers, ElevationAndAzimuthAreTheTablesRows) {
   for (const Place& p : kPlaces) {
@@ -153,7 +166,7 @@ TEST(GraphNumbers, ElevationAndAzimuthAreTheTablesRows) {
     ASSERT_TRUE(desk.state.RunComplete);
     const std::vector<CsvRow> rows = desk.csv();
     ASSERT_FALSE(rows.empty());
-    desk.state.GraphKind = cmd::kGraphElevationAzimuth;
+    desk.state.GraphKind = kElevationAzimuthGraph;
     GraphWindow* window =
         RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
     ASSERT_TRUE(window);
@@ -163,16 +176,28 @@ TEST(GraphNumbers, ElevationAndAzimuthAreTheTablesRows) {
     const std::vector<QPointF> lower = LinePoints(*window->lowerChart());
     ASSERT_EQ(upper.size(), rows.size());
     ASSERT_EQ(lower.size(), rows.size());
+    const auto* azimuthAxis =
+        qobject_cast<QValueAxis*>(window->lowerChart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(azimuthAxis);
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const CsvRow& r = rows[k];
       EXPECT_NEAR(upper[k].x(), r.localHours, 1e-9) << "time of point " << k;
       EXPECT_NEAR(lower[k].x(), r.localHours, 1e-9) << "time of point " << k;
-      ExpectNear(upper[k].y(), std::max(0.0, r.elevation), 0.5, "elevation", static_cast<int>(k));
-      // 179.6 shows as 180 and is drawn at -180: the same direction.
-      double azimuthDifference = std::remainder(lower[k].y() - WrappedAzimuth(r.azimuth), 360);
-      EXPECT_LE(std::abs(azimuthDifference), 0.506) << "azimuth of point " << k;
-      EXPECT_GE(lower[k].y(), -180);
-      EXPECT_LT(lower[k].y(), 180);
+      ExpectDegrees(upper[k].y(), std::max(0.0, r.elevation), "elevation", k);
+      // The azimuth curve may stand a whole turn off the table's azimuth, so that it
+      // has no jump.
+      const double turns = std::round((lower[k].y() - r.azimuth) / 360);
+      ExpectDegrees(lower[k].y() - 360 * turns, r.azimuth, "azimuth", k);
+      EXPECT_GE(lower[k].y(), azimuthAxis->min());
+      EXPECT_LE(lower[k].y(), azimuthAxis->max());
+      // No jump between neighbouring points: the sun turns by less than a quarter
+      // turn from one row to the next, even near the zenith.
+      if (k > 0) {
+        EXPECT_LT(std::abs(lower[k].y() - lower[k - 1].y()), 90) << "point " << k;
+      }
+    }
+    if (const char* dir = std::getenv("AZELO_GRAPH_PNG_DIR")) {
+      window->grab().save(QString::fromUtf8(dir) + "/angles " + p.name + ".png");
     }
     window->close();
   }
@@ -184,7 +209,7 @@ TEST(GraphNumbers, IntensitiesAreTheTablesRows) {
     Desk desk(p);
     ASSERT_TRUE(desk.state.RunComplete);
     const std::vector<CsvRow> rows = desk.csv();
-    desk.state.GraphKind = cmd::kGraphIntensities;
+    desk.state.GraphKind = kIntensitiesGraph;
     GraphWindow* window =
         RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
     ASSERT_TRUE(window);
@@ -198,9 +223,12 @@ TEST(GraphNumbers, IntensitiesAreTheTablesRows) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const CsvRow& r = rows[k];
       EXPECT_NEAR(upper[k].x(), r.localHours, 1e-9) << "time of point " << k;
-      ExpectNear(upper[k].y(), std::max(0.0, r.visible), 0.5, "visible", static_cast<int>(k));
-      ExpectNear(lower[k].y(), r.uva, 0.05, "UV-A", static_cast<int>(k));
+      ExpectRadiance(upper[k].y(), std::max(0.0, r.visible), "visible", k);
+      ExpectRadiance(lower[k].y(), r.uva, "UV-A", k);
       brightest = std::max(brightest, r.visible);
+    }
+    if (const char* dir = std::getenv("AZELO_GRAPH_PNG_DIR")) {
+      window->grab().save(QString::fromUtf8(dir) + "/intensities " + p.name + ".png");
     }
     // The radiance table was read: a day with sun has light to draw.
     if (p.month == 6 || p.month == 3 || p.latitude < 0) {
@@ -216,7 +244,7 @@ TEST(GraphNumbers, UvIndexIsTheTablesColumn) {
     Desk desk(p);
     ASSERT_TRUE(desk.state.RunComplete);
     const std::vector<CsvRow> rows = desk.csv();
-    desk.state.GraphKind = cmd::kGraphUvIndex;
+    desk.state.GraphKind = kUvIndexGraph;
     RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
     const auto windows = desk.main.findChildren<UvGraphWindow*>();
     ASSERT_EQ(windows.size(), 1);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "graphs/graph_series.hpp"
+#include "resources/commands.hpp"
 #include "state/reset.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
@@ -201,12 +202,12 @@ TEST(GraphCommand, OneWindowAtATimeUntilItCloses) {
   QPointer<GraphWindow> first = desk.graph();
   ASSERT_TRUE(first);
   ASSERT_TRUE(Painted(*first));
-  EXPECT_EQ(Axis(*first->upperChart(), Qt::Vertical).title, "Elevation");
+  EXPECT_EQ(Axis(*first->upperChart(), Qt::Vertical).title, "Elevation (°)");
 
-  desk.state.GraphKind = cmd::kGraphIntensities;
+  desk.state.GraphKind = kIntensitiesGraph;
   EXPECT_EQ(desk.graph(), nullptr);
   EXPECT_EQ(desk.main.findChildren<GraphWindow*>().size(), 1);
-  EXPECT_EQ(Axis(*first->upperChart(), Qt::Vertical).title, "Elevation");
+  EXPECT_EQ(Axis(*first->upperChart(), Qt::Vertical).title, "Elevation (°)");
 
   ASSERT_TRUE(first->close());
   EXPECT_FALSE(desk.state.GraphWindowOpen);
@@ -216,24 +217,30 @@ TEST(GraphCommand, OneWindowAtATimeUntilItCloses) {
   QPointer<GraphWindow> second = desk.graph();
   ASSERT_TRUE(second);
   ASSERT_TRUE(Painted(*second));
-  EXPECT_EQ(Axis(*second->upperChart(), Qt::Vertical).title, "Vis. Int.");
+  EXPECT_EQ(Axis(*second->upperChart(), Qt::Vertical).title, "Vis. Int. (W/(m² sr))");
   EXPECT_TRUE(desk.mainPrompter.shown().empty());
 }
 
+// The axes fit the Run's values (the default settings: Las Cruces, 21 June, 6 to
+// 20 h) and name their units; the points are the Run's rows.
 TEST(GraphWindow, DrawsBothGraphsOnceAtTheFirstPaint) {
   struct Case {
-    std::int16_t kind;
+    GraphColumns kind;
     AxisSeen upper, lower;
   };
   const Case kCases[] = {
-      {cmd::kGraphElevationAzimuth, {"Elevation", 0, 90}, {"Azimuth", -180, 180}},
-      {cmd::kGraphIntensities, {"Vis. Int.", 0, 400}, {"UV-A Int.", 0, 50}},
+      {kElevationAzimuthGraph, {"Elevation (°)", 0, 90}, {"Azimuth (°)", 45, 315}},
+      {kIntensitiesGraph, {"Vis. Int. (W/(m² sr))", 0, 0}, {"UV-A Int. (W/(m² sr))", 0, 0}},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(c.kind.upper);
     Desk desk;
     desk.state.settings.AtmosphereName = " MLSum.";
-    desk.run();
+    desk.state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
+    ResetWorksheet(desk.state);
+    BuildRunTable(desk.state.settings, desk.state.radianceData(), desk.state.worksheet(),
+                  desk.mainPrompter);
+    ASSERT_TRUE(desk.state.RunComplete);
     desk.state.GraphKind = c.kind;
     GraphWindow* window = desk.graph();
     ASSERT_TRUE(window);
@@ -247,29 +254,46 @@ TEST(GraphWindow, DrawsBothGraphsOnceAtTheFirstPaint) {
     const AxisSeen upperY = Axis(upper, Qt::Vertical);
     const AxisSeen lowerY = Axis(lower, Qt::Vertical);
     EXPECT_EQ(upperY.title, c.upper.title);
-    EXPECT_EQ(upperY.min, c.upper.min);
-    EXPECT_EQ(upperY.max, c.upper.max);
     EXPECT_EQ(lowerY.title, c.lower.title);
-    EXPECT_EQ(lowerY.min, c.lower.min);
-    EXPECT_EQ(lowerY.max, c.lower.max);
+    const GraphSeries upperSeries = BuildGraphSeries(desk.state.runs, c.kind.upper);
+    const GraphSeries lowerSeries = BuildGraphSeries(desk.state.runs, c.kind.lower);
+    for (const auto& [seen, series, expected] :
+         {std::tuple{upperY, &upperSeries, c.upper}, std::tuple{lowerY, &lowerSeries, c.lower}}) {
+      SCOPED_TRACE(seen.title.toStdString());
+      if (expected.max > 0) {
+        EXPECT_EQ(seen.min, expected.min);
+        EXPECT_EQ(seen.max, expected.max);
+      }
+      // The axis holds every value, and no more than one step beyond them.
+      double low = 1e9, high = -1e9;
+      for (const GraphPoint& p : series->curves.front()) {
+        low = std::min(low, p.value);
+        high = std::max(high, p.value);
+      }
+      EXPECT_LE(seen.min, low);
+      EXPECT_GT(seen.min, low - series->values.step);
+      EXPECT_GE(seen.max, high);
+      EXPECT_LT(seen.max, high + series->values.step);
+      EXPECT_GT(high, 0);
+    }
     const AxisSeen time = Axis(upper, Qt::Horizontal);
     EXPECT_EQ(time.title, "Local Time (hours)");
-    EXPECT_EQ(time.min, 0);
-    EXPECT_EQ(time.max, 24);
-    EXPECT_EQ(Axis(lower, Qt::Horizontal).max, 24);
+    EXPECT_EQ(time.min, 6);
+    EXPECT_EQ(time.max, 21);
+    EXPECT_EQ(Axis(lower, Qt::Horizontal).max, 21);
     ExpectAxisTitleShown(upper, c.upper.title, Qt::Vertical);
     ExpectAxisTitleShown(lower, c.lower.title, Qt::Vertical);
     ExpectAxisTitleShown(upper, time.title, Qt::Horizontal);
 
-    const GraphSeries series = BuildGraphSeries(desk.state.lines, c.kind);
-    ASSERT_EQ(series.PointCount, 15);
     const std::vector<QPointF> upperPoints = Points(upper);
     const std::vector<QPointF> lowerPoints = Points(lower);
     ASSERT_EQ(upperPoints.size(), 15u);
     ASSERT_EQ(lowerPoints.size(), 15u);
-    for (int k = 0; k < series.PointCount; ++k) {
-      EXPECT_EQ(upperPoints[k], QPointF(series.TimeAxis[k], series.SeriesValues[k][0]));
-      EXPECT_EQ(lowerPoints[k], QPointF(series.TimeAxis[k], series.SeriesValues[k][1]));
+    for (std::size_t k = 0; k < 15; ++k) {
+      const GraphPoint& u = upperSeries.curves.front()[k];
+      const GraphPoint& l = lowerSeries.curves.front()[k];
+      EXPECT_EQ(upperPoints[k], QPointF(u.hours, u.value));
+      EXPECT_EQ(lowerPoints[k], QPointF(l.hours, l.value));
     }
 
     // A repaint, as after the print dialogs, does not draw again.
@@ -410,8 +434,8 @@ TEST(GraphWindow, EscapeAndCtrlWClose) {
 // The y-axis labels differ in width ("90" and "-180", "400" and "50"), yet one
 // instant stands at the same x in both graphs.
 TEST(GraphWindow, BothGraphsShareTheirTimeScale) {
-  for (const std::int16_t kind : {cmd::kGraphElevationAzimuth, cmd::kGraphIntensities}) {
-    SCOPED_TRACE(kind);
+  for (const GraphColumns kind : {kElevationAzimuthGraph, kIntensitiesGraph}) {
+    SCOPED_TRACE(kind.upper);
     Desk desk;
     desk.state.GraphKind = kind;
     desk.run();
@@ -423,7 +447,7 @@ TEST(GraphWindow, BothGraphsShareTheirTimeScale) {
     QChart& lower = *window->lowerChart();
     EXPECT_NEAR(upper.plotArea().left(), lower.plotArea().left(), 0.5);
     EXPECT_NEAR(upper.plotArea().right(), lower.plotArea().right(), 0.5);
-    for (double hour : {0.0, 6.5, 12.0, 24.0}) {
+    for (double hour : {6.0, 6.5, 12.0, 21.0}) {
       const double xUpper = upper.mapToPosition(QPointF(hour, 0)).x();
       const double xLower = lower.mapToPosition(QPointF(hour, 0)).x();
       EXPECT_NEAR(xUpper, xLower, 0.5) << hour;

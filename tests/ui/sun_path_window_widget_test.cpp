@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "resources/commands.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"

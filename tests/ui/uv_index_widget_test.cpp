@@ -98,7 +98,7 @@ struct Desk {
 TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   Desk desk;
   desk.run();
-  desk.state.GraphKind = cmd::kGraphUvIndex;
+  desk.state.GraphKind = kUvIndexGraph;
   // The Graph command hands the UV kind to its own window.
   EXPECT_EQ(RunGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters), nullptr);
   EXPECT_TRUE(desk.state.GraphWindowOpen);
@@ -129,8 +129,12 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   EXPECT_LT(peak, 11);
   const auto* x = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
   EXPECT_EQ(x->titleText(), "Local Time (hours)");
-  EXPECT_EQ(x->min(), 0);
-  EXPECT_EQ(x->max(), 24);
+  // The time axis fits the Run's hours, the index axis its values.
+  EXPECT_EQ(x->min(), 6);
+  EXPECT_EQ(x->max(), 21);
+  const auto* y = static_cast<QValueAxis*>(chart.axes(Qt::Vertical).front());
+  EXPECT_EQ(y->titleText(), "UV Index");
+  EXPECT_GE(y->max(), peak);
   Keep(window, "uv_graph.png");
 
   // One graph window at a time.
@@ -171,7 +175,7 @@ TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
   ComputeRunTable(desk.state.settings, desk.state.radianceData(), desk.state.worksheet(),
                   desk.mainPrompter);
   ASSERT_TRUE(desk.state.RunComplete);
-  ASSERT_EQ(desk.state.RowUvIndex.size(), 86u);
+  ASSERT_EQ(desk.state.runs.size(), 2u);
   UvGraphWindow* window =
       RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
   ASSERT_TRUE(window);

@@ -460,7 +460,7 @@ TEST_F(WorksheetWindowTest, AStartupPictureIsShownForTheWholeDisplay) {
 TEST_F(WorksheetWindowTest, GraphBeforeAnyRunHasNothingToPlot) {
   WorksheetWindow& w = startWindow();
   w.command(cmd::kGraphIntensities);
-  EXPECT_EQ(state_.GraphKind, cmd::kGraphIntensities);
+  EXPECT_EQ(state_.GraphKind, kIntensitiesGraph);
   EXPECT_EQ(prompter_.shown(), (Shown{{"There is nothing to plot! Execute a 'Run' and retry.",
                                        " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None}}));
 }
@@ -526,15 +526,17 @@ TEST_F(WorksheetWindowTest, ExportCsvWritesTheLastRun) {
   prompter_.clear();
 
   w.command(cmd::kRun);
-  const RunRecord record{state_.settings, state_.radiance};
+  ASSERT_EQ(state_.runs.size(), 1u);
+  const std::string expected = RunResultCsv(state_.runs.front());
+  // A change after the Run waits for the next one.
+  state_.settings.Day = 1;
   files_.push_back((dir_ / "run").string());
   w.command(cmd::kExportCsv);
   EXPECT_EQ(prompter_.shown(), Shown{});
   const std::string csv = testing::ReadBytes(dir_ / "run.csv");
-  EXPECT_EQ(csv, RunTableCsv(record.settings, record.radiance));
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-            "local_time,utc_time,azimuth_deg,elevation_deg,visible_W_per_m2_sr,uva_W_per_m2_sr,"
-            "uvb_W_per_m2_sr,uv_index");
+  EXPECT_EQ(csv, expected);
+  EXPECT_NE(csv.find("-06-21T06:00:00"), std::string::npos);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n") + 2), TableCsvHeader());
   EXPECT_TRUE(state_.DataChanged);  // the worksheet itself is still unsaved
 
   w.command(cmd::kReset);

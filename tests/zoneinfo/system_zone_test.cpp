@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "solar/calendar.hpp"
 #include "solar/zone_rule.hpp"
 #include "support/temp_folder.hpp"
+#include "support/tzif_file.hpp"
 
 namespace azelo {
 namespace {
@@ -110,6 +113,60 @@ TEST(ZoneRule, OnlyZoneFilesOfTheDatabaseAreRead) {
   std::ofstream(folder / "Cut", std::ios::binary) << bytes.substr(0, 60);
   ::setenv("TZDIR", folder.path().c_str(), 1);
   EXPECT_EQ(MakeNamedZone("Cut"), nullptr);
+  ::unsetenv("TZDIR");
+}
+
+// A zone file whose offsets or rule no place has is damaged: it names no zone, and
+// the reason names the file. The database's own bounds: offsets within -12 and +14
+// hours (26 hours allowed), rule times up to 167 hours (RFC 8536; Gaza uses 50).
+TEST(ZoneRule, AZoneFileWithAbsurdOffsetsIsDamaged) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<long long> offset;  // the zone's offset at 2026-01-15; none: damaged
+  };
+  const Case kCases[] = {
+      {"Standard", testing::TzifFile({3600}, "\nZZZ-1\n"), 3600},
+      {"NoRule", testing::TzifFile({-7200}, "\n\n"), -7200},
+      {"Gaza", testing::TzifFile({7200}, "\nEET-2EEST,M3.4.4/50,M10.4.4/50\n"), 7200},
+      {"Far", testing::TzifFile({0}, "\n<+26>-26\n"), 26 * 3600},
+      {"HugeStandard", testing::TzifFile({3600}, "\nZZZ-999999\n"), std::nullopt},
+      {"HugeWest", testing::TzifFile({3600}, "\nZZZ999999:59\n"), std::nullopt},
+      {"JustTooFar", testing::TzifFile({0}, "\n<+27>-27\n"), std::nullopt},
+      {"HugeDaylight", testing::TzifFile({3600}, "\nZZZ-1YYY-999999,M3.5.0,M10.5.0/3\n"),
+       std::nullopt},
+      {"HugeRuleTime", testing::TzifFile({3600}, "\nZZZ-1YYY,M3.5.0/999999,M10.5.0/3\n"),
+       std::nullopt},
+      {"HugeRuleEnd", testing::TzifFile({3600}, "\nZZZ-1YYY,M3.5.0,M10.5.0/-168\n"), std::nullopt},
+      {"HugeType", testing::TzifFile({27 * 3600}, "\nZZZ-1\n"), std::nullopt},
+      {"NoRuleText", testing::TzifFile({3600}, "\nnot a rule\n"), std::nullopt},
+      {"NoFooter", testing::TzifFile({3600}, ""), std::nullopt},
+  };
+  testing::TempFolder folder;
+  for (const Case& c : kCases) {
+    std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+  }
+  std::ofstream(folder / "zone.tab", std::ios::binary) << "# not a zone\n";
+  ::setenv("TZDIR", folder.path().c_str(), 1);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string damage = "stale";
+    const auto zone = MakeNamedZone(c.name, &damage);
+    if (c.offset) {
+      ASSERT_NE(zone, nullptr) << damage;
+      EXPECT_EQ(damage, "");
+      EXPECT_EQ(zone->offsetAt(Local(2026, 1, 15, 12, 0)), *c.offset);
+    } else {
+      EXPECT_EQ(zone, nullptr);
+      EXPECT_EQ(damage, "the zone file '" + (folder / c.name) + "' is damaged");
+    }
+  }
+  // A missing zone or a file that is no zone file is no damage.
+  for (const char* name : {"No/Such_Zone", "zone.tab"}) {
+    std::string damage = "stale";
+    EXPECT_EQ(MakeNamedZone(name, &damage), nullptr);
+    EXPECT_EQ(damage, "");
+  }
   ::unsetenv("TZDIR");
 }
 

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "common/atomic_file.hpp"
+#include "graphs/graph_axis.hpp"
 #include "graphs/graph_series.hpp"
 #include "resources/commands.hpp"
 #include "resources/menus.hpp"
@@ -140,25 +141,40 @@ QFont Scaled(QFont font, double factor) {
   return font;
 }
 
-// Ticks at the first round step that gives at most 7 of them.
-int TickCount(double first, double last) {
-  for (double step : {1.0, 2.0, 4.0, 5.0, 10.0, 30.0, 50.0, 90.0, 100.0}) {
-    const double intervals = (last - first) / step;
-    if (intervals <= 6 && intervals == std::floor(intervals))
-      return static_cast<int>(intervals) + 1;
-  }
-  return 5;
+// An axis keeps the range it was fitted to (graphs/graph_axis.hpp) in these
+// properties: its tick step, whether it labels its ticks as azimuths, and whether
+// its end labels are plain items too (an azimuth axis whose ends lie outside
+// 0..360, which the chart's own labels would write as they stand).
+constexpr const char* kStepProperty = "azeloTickStep";
+constexpr const char* kAzimuthProperty = "azeloAzimuthLabels";
+constexpr const char* kPlainEndsProperty = "azeloPlainEnds";
+
+AxisRange RangeOf(const QValueAxis& axis) {
+  const double step = axis.property(kStepProperty).toDouble();
+  return {axis.min(), axis.max(), step > 0 ? step : axis.max() - axis.min()};
 }
+
+int TickCount(const QValueAxis& axis) { return RangeOf(axis).ticks(); }
 
 // The chart's own axes stop at the two end ticks: their labels, grid lines and
 // tick marks are the chart's. The ticks between are drawn as plain items by
 // AddPlainTicks, since each label of the chart's own is rich text, created, laid
 // out and measured by a text document at every layout of the chart.
-QValueAxis* MakeAxis(std::string_view title, double first, double last, const QFont& font) {
+QValueAxis* MakeAxis(std::string_view title, const AxisRange& range, bool azimuthLabels,
+                     const QFont& font) {
   auto* axis = new QValueAxis;
-  axis->setRange(first, last);
+  axis->setRange(range.first, range.last);
+  axis->setProperty(kStepProperty, range.step);
+  axis->setProperty(kAzimuthProperty, azimuthLabels);
   axis->setTickCount(2);
-  axis->setLabelFormat(QStringLiteral("%.0f"));
+  // The chart writes the end ticks' labels itself, with the decimals of the step.
+  int decimals = 0;
+  for (double step = range.step; decimals < 3 && std::abs(step - std::round(step)) > 1e-9;
+       step *= 10) {
+    ++decimals;
+  }
+  axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+  axis->setProperty(kPlainEndsProperty, azimuthLabels && (range.first < 0 || range.last > 360));
   axis->setLabelsFont(Scaled(font, kAxisLabelFontScale));
   // Also for an axis without a title: the chart's theme would otherwise give its
   // empty title a bold font of its own, one more font to load for no text.
@@ -173,9 +189,9 @@ constexpr double kGridZ = 2, kAxisZ = 3;
 // The length of a tick mark and the gap from the axis line to its labels.
 constexpr double kLabelPadding = 4;
 
-// The label of tick k of ticks along an axis, as the chart writes its own.
-QString TickLabel(const QValueAxis& axis, int k, int ticks) {
-  return QString::asprintf("%.0f", axis.min() + k * (axis.max() - axis.min()) / (ticks - 1));
+// The label of tick k along an axis.
+QString TickLabel(const QValueAxis& axis, int k, int /*ticks*/) {
+  return ToQString(AxisTickLabel(RangeOf(axis), k, axis.property(kAzimuthProperty).toBool()));
 }
 
 // The box the chart gives a label of this text: its advance and a pixel on
@@ -191,10 +207,15 @@ QSizeF LabelBox(const QFont& font, const QString& text) {
 // area, a tick mark on the axis line and a label beyond it, a label hidden where
 // it would overlap the one before. Placed again whenever the plot area changes.
 PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
-  const int ticks = TickCount(axis.min(), axis.max());
+  const int ticks = TickCount(axis);
   PlainAxisTicks plain{&axis, {}, {}, {}};
   const bool horizontal = axis.orientation() == Qt::Horizontal;
-  for (int k = 1; k + 1 < ticks; ++k) {
+  // With plain ends, the chart's own end labels keep their room but are drawn
+  // in no colour (StylePlainTicks), and plain labels stand over them.
+  const bool plainEnds = axis.property(kPlainEndsProperty).toBool();
+  const int firstTick = plainEnds ? 0 : 1;
+  const int endTick = plainEnds ? ticks : ticks - 1;
+  for (int k = firstTick; k < endTick; ++k) {
     // The vertical grid lines lie under the horizontal ones, as the chart's own.
     auto* line = new QGraphicsLineItem(&chart);
     line->setZValue(horizontal ? kGridZ - 0.01 : kGridZ);
@@ -207,30 +228,32 @@ PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
     plain.marks.append(mark);
     plain.labels.append(label);
   }
-  const auto place = [&chart, &axis, plain, ticks, horizontal] {
+  const auto place = [&chart, &axis, plain, ticks, horizontal, firstTick, endTick] {
     const QRectF plot = chart.plotArea();
     const QFont font = axis.labelsFont();
     // The first label's box, the chart's own, whose far edge the next may not cross.
     const QSizeF first = LabelBox(font, TickLabel(axis, 0, ticks));
     double edge = horizontal ? std::lround(plot.left() - first.width() / 2) + first.width()
                              : std::lround(plot.bottom() - first.height() / 2);
-    for (int k = 1; k + 1 < ticks; ++k) {
-      QGraphicsSimpleTextItem* label = plain.labels[k - 1];
+    if (firstTick == 0) edge = horizontal ? -1e9 : 1e9;
+    for (int k = firstTick; k < endTick; ++k) {
+      const auto i = static_cast<qsizetype>(k - firstTick);
+      QGraphicsSimpleTextItem* label = plain.labels[i];
       const QSizeF box = LabelBox(font, label->text());
       QPoint at;
       bool overlaps = false;
       if (horizontal) {
         const double x = plot.left() + k * plot.width() / (ticks - 1);
-        plain.lines[k - 1]->setLine(x, plot.top(), x, plot.bottom());
-        plain.marks[k - 1]->setLine(x, plot.bottom(), x, plot.bottom() + kLabelPadding);
+        plain.lines[i]->setLine(x, plot.top(), x, plot.bottom());
+        plain.marks[i]->setLine(x, plot.bottom(), x, plot.bottom() + kLabelPadding);
         at = QPointF(x - box.width() / 2, plot.bottom() + kLabelPadding).toPoint();
         overlaps = at.x() < edge;
         if (!overlaps) edge = at.x() + box.width();
       } else {
         const double y = plot.bottom() - k * plot.height() / (ticks - 1);
         const double axisLine = std::floor(plot.left());
-        plain.lines[k - 1]->setLine(plot.left(), y, plot.right(), y);
-        plain.marks[k - 1]->setLine(axisLine - kLabelPadding, y, axisLine, y);
+        plain.lines[i]->setLine(plot.left(), y, plot.right(), y);
+        plain.marks[i]->setLine(axisLine - kLabelPadding, y, axisLine, y);
         at = QPointF(axisLine - kLabelPadding - box.width(), y - box.height() / 2).toPoint();
         overlaps = at.y() + box.height() > edge;
         if (!overlaps) edge = at.y();
@@ -261,26 +284,40 @@ PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
 
 // Gives the plain ticks the colours of their axis: its labels', grid's and line's.
 void StylePlainTicks(const PlainAxisTicks& plain) {
-  for (QGraphicsSimpleTextItem* label : plain.labels) label->setBrush(plain.axis->labelsBrush());
+  QBrush labels = plain.axis->labelsBrush();
+  if (plain.axis->property(kPlainEndsProperty).toBool()) {
+    // The chart's own end labels keep their room, in no colour.
+    if (labels.color().alpha() == 0 && !plain.labels.isEmpty()) {
+      labels = plain.labels.front()->brush();
+    }
+    plain.axis->setLabelsBrush(QColor(Qt::transparent));
+  }
+  for (QGraphicsSimpleTextItem* label : plain.labels) label->setBrush(labels);
   for (QGraphicsLineItem* line : plain.lines) line->setPen(plain.axis->gridLinePen());
   for (QGraphicsLineItem* mark : plain.marks) mark->setPen(plain.axis->linePen());
 }
 
-// Fills one chart: a line of column `column` of the series against local time.
-void FillChart(QChart& chart, const GraphSeries& series, int column, std::string_view yTitle,
-               double yBottom, double yTop, std::string_view xTitle, const QFont& font,
+// Fills one chart: a line per Run of the series against local time.
+void FillChart(QChart& chart, const GraphSeries& series, std::string_view xTitle, const QFont& font,
                std::vector<PlainAxisTicks>& ticks) {
-  auto* line = new QLineSeries;
-  for (int k = 0; k < series.PointCount; ++k) {
-    line->append(series.TimeAxis[k], series.SeriesValues[k][column]);
-  }
-  chart.addSeries(line);
-  QValueAxis* x = MakeAxis(xTitle, kTimeAxisFirst, kTimeAxisLast, font);
-  QValueAxis* y = MakeAxis(yTitle, yBottom, yTop, font);
+  QValueAxis* x = MakeAxis(xTitle, series.time, false, font);
+  QValueAxis* y = MakeAxis(series.valueTitle, series.values, series.azimuthLabels, font);
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
-  line->attachAxis(x);
-  line->attachAxis(y);
+  // Every Run's line in the chart's first series colour.
+  QPen pen;
+  for (const std::vector<GraphPoint>& curve : series.curves) {
+    auto* line = new QLineSeries;
+    for (const GraphPoint& p : curve) line->append(p.hours, p.value);
+    chart.addSeries(line);
+    if (line == chart.series().front()) {
+      pen = line->pen();
+    } else {
+      line->setPen(pen);
+    }
+    line->attachAxis(x);
+    line->attachAxis(y);
+  }
   for (QValueAxis* axis : {x, y}) {
     ticks.push_back(AddPlainTicks(chart, *axis));
     StylePlainTicks(ticks.back());
@@ -384,6 +421,8 @@ GraphWindow::GraphWindow(QWidget* mainWindow, AppState& state, const PrompterFac
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
+      runs_(state.runs),
+      kind_(state.GraphKind),
       frameFit_(ScaledFrame(ScreenLayoutScale(), kFrameX, kFrameY, kFrameWidth, kFrameHeight),
                 FrameFit::Sizing::Fixed),
       prompters_(prompters),
@@ -421,6 +460,9 @@ GraphWindow::~GraphWindow() { state_.GraphWindowOpen = false; }
 QChart* GraphWindow::upperChart() const { return upperView_->chart(); }
 QChart* GraphWindow::lowerChart() const { return lowerView_->chart(); }
 QString GraphWindow::graphTitle() const { return title_ ? title_->text() : QString(); }
+QString GraphWindow::title() const {
+  return runs_.empty() ? QString() : ToQString(GraphTitle(runs_.back()));
+}
 
 void GraphWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -435,18 +477,12 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 void GraphWindow::drawGraphs() {
   drawPending_ = false;
 
-  const GraphSeries series = BuildGraphSeries(state_.lines, state_.GraphKind);
-  const GraphAxes axes = AxesOfKind(state_.GraphKind);
   const QFont base = font();
-
   QChart& upper = *upperChart();
-  title_ =
-      AddPlainTitle(upper, ToQString(GraphTitle(state_.settings)), Scaled(base, kTitleFontScale));
-  FillChart(upper, series, 0, axes.upperTitle, axes.upperBottom, axes.upperTop, kTimeAxisTitle,
-            base, plainTicks_);
+  title_ = AddPlainTitle(upper, title(), Scaled(base, kTitleFontScale));
+  FillChart(upper, BuildGraphSeries(runs_, kind_.upper), kTimeAxisTitle, base, plainTicks_);
   // The lower graph shares the time axis; its title would only crowd the window.
-  FillChart(*lowerChart(), series, 1, axes.lowerTitle, axes.lowerBottom, axes.lowerTop, {}, base,
-            plainTicks_);
+  FillChart(*lowerChart(), BuildGraphSeries(runs_, kind_.lower), {}, base, plainTicks_);
   axisTitles_ = AddPlainAxisTitles(upper) + AddPlainAxisTitles(*lowerChart());
   if (dark_) applyLook();
   alignPlotAreas();
@@ -522,7 +558,7 @@ int WidestLabel(const QChart& chart) {
     if (!values) continue;
     // The chart's own labels stand at the end ticks; the others are plain.
     const QFontMetrics metrics(values->labelsFont());
-    const int ticks = TickCount(values->min(), values->max());
+    const int ticks = TickCount(*values);
     for (int k = 0; k < ticks; k += ticks - 1) {
       widest = std::max(widest, metrics.boundingRect(TickLabel(*values, k, ticks)).width());
     }
@@ -712,8 +748,7 @@ bool GraphWindow::printTo(QPrinter& printer) {
 QByteArray GraphWindow::imageBytes(GraphImageType type) {
   if (drawPending_) drawGraphs();
   return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
-                        imageBackground(), windowTitle(),
-                        QString::fromStdString(GraphTitle(state_.settings)),
+                        imageBackground(), windowTitle(), title(),
                         [this](QPainter& painter) { paintCharts(painter); });
 }
 
@@ -762,7 +797,7 @@ GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mai
   }
   if (state.GraphWindowOpen) return nullptr;
   // The UV index has a window of its own, which the caller does not get.
-  if (state.GraphKind == cmd::kGraphUvIndex) {
+  if (state.GraphKind == kUvIndexGraph) {
     RunUvGraphCommand(mainWindow, state, mainWindowPrompter, prompters, choosers);
     return nullptr;
   }

@@ -141,6 +141,8 @@ class GraphWindow : public QWidget {
   QChart* lowerChart() const;
   // The title line over the upper chart, once drawn.
   QString graphTitle() const;
+  // The graph's title: the date, place and atmosphere of the last Run it draws.
+  QString title() const;
   QWidget* chartArea() const { return chartArea_; }
   QMenuBar* menuBar() const { return menuBar_; }
 
@@ -167,6 +169,10 @@ class GraphWindow : public QWidget {
   void paintCharts(QPainter& painter);
 
   AppState& state_;
+  // What it draws, as the Graph command found them: the worksheet's Runs and the
+  // graph kind.
+  std::vector<RunResult> runs_;
+  GraphColumns kind_;
   FrameFit frameFit_;
   PrompterFactory prompters_;
   FileChooserFactory choosers_;

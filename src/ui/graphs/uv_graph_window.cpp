@@ -16,12 +16,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/atmosphere_models.hpp"
 #include "common/atomic_file.hpp"
-#include "graphs/uv_series.hpp"
+#include "graphs/graph_layout.hpp"
+#include "graphs/graph_series.hpp"
+#include "graphs/uv_bands.hpp"
 #include "resources/commands.hpp"
 #include "settings/uv_report.hpp"
 #include "solar/uv_index.hpp"
 #include "ui/platform/default_printer.hpp"
+#include "ui/platform/qt_text.hpp"
 
 namespace azelo {
 
@@ -57,31 +61,30 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), this, [this] { command(kClose); });
 
-  // The rows' own index and the Run's atmosphere, not the settings' one: a change
-  // after the Run leaves its rows, and so their index, as they were.
-  const std::vector<UvPoint> points = BuildUvSeries(state.lines, state.RowUvIndex);
-  const int runModel = state.RunAtmosphereModel;
-  double peak = 0;
-  for (const UvPoint& p : points) peak = std::max(peak, p.uvIndex);
-  const double top = std::max(kMinTopIndex, std::ceil(peak + 1));
+  // The Runs' own rows, index and atmosphere, not the settings' ones: a change after
+  // the Run leaves its rows, and so their index, as they were.
+  const GraphSeries series = BuildGraphSeries(state.runs, kUvIndexGraph.upper);
+  const double top = std::max(kMinTopIndex, series.values.last);
 
   auto* chart = new QChart;
-  const int model = runModel >= 1 && runModel <= 5 ? runModel : 0;
-  chart->setTitle(
-      QStringLiteral("Clear-sky UV Index vs time, %1 (ozone %2 DU)<br><small>%3</small>")
-          .arg(QString::fromUtf8(kAtmosphereLongNames[model].data(),
-                                 static_cast<int>(kAtmosphereLongNames[model].size())))
-          .arg(OzoneColumnDu(model), 0, 'f', 0)
-          .arg(QStringLiteral("clear sky; clouds, altitude and snow not modelled")));
+  if (!state.runs.empty()) {
+    const RunResult& run = state.runs.back();
+    const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
+    chart->setTitle(QStringLiteral("%1<br><small>Clear-sky UV index, %2 (ozone %3 DU); %4</small>")
+                        .arg(ToQString(GraphTitle(run)).toHtmlEscaped())
+                        .arg(ToQString(model.longName))
+                        .arg(run.request.ozoneDu, 0, 'f', 0)
+                        .arg(ToQString(kUvClearSkyNote)));
+  }
   auto* x = new QValueAxis;
-  x->setRange(0, 24);
-  x->setTickCount(9);
+  x->setRange(series.time.first, series.time.last);
+  x->setTickCount(series.time.ticks());
   x->setLabelFormat(QStringLiteral("%d"));
-  x->setTitleText(QStringLiteral("Local Time (hours)"));
+  x->setTitleText(ToQString(kTimeAxisTitle));
   auto* y = new QValueAxis;
   y->setRange(0, top);
   y->setLabelFormat(QStringLiteral("%d"));
-  y->setTitleText(QStringLiteral("UV Index"));
+  y->setTitleText(ToQString(series.valueTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
 
@@ -89,10 +92,10 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
     auto* lower = new QLineSeries;
     auto* upper = new QLineSeries;
     const double to = std::min(band.to, top);
-    lower->append(0, band.from);
-    lower->append(24, band.from);
-    upper->append(0, to);
-    upper->append(24, to);
+    lower->append(series.time.first, band.from);
+    lower->append(series.time.last, band.from);
+    upper->append(series.time.first, to);
+    upper->append(series.time.last, to);
     auto* area = new QAreaSeries(upper, lower);
     // The area series draws its bounds but does not own them.
     upper->setParent(area);
@@ -108,7 +111,9 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   }
   auto* line = new QLineSeries;
   line->setName(QStringLiteral("UV Index"));
-  for (const UvPoint& p : points) line->append(p.localHours, p.uvIndex);
+  for (const std::vector<GraphPoint>& curve : series.curves) {
+    for (const GraphPoint& p : curve) line->append(p.hours, p.value);
+  }
   QPen pen(Qt::black);
   pen.setWidthF(2);
   line->setPen(pen);

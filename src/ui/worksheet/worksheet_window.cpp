@@ -53,7 +53,7 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
   }
 
   state_.lines.clear();
-  state_.RowUvIndex.clear();
+  state_.runs.clear();
   state_.DataChanged = false;
   state_.BlockRow = 0;
   state_.LineCount = 0;
@@ -143,15 +143,21 @@ void WorksheetWindow::command(int id) {
       CopyWorksheetToClipboard(state_.lines);
       return;
     case cmd::kExportCsv:
-      ExportRunCsv(state_.RunComplete, lastRun_, *makeFileChooser(), *prompter_);
+      ExportRunCsv(state_.worksheet(), *makeFileChooser(), *prompter_);
       return;
     case cmd::kGraphDraw:
       RunGraphCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
       return;
     case cmd::kGraphElevationAzimuth:
+      state_.GraphKind = kElevationAzimuthGraph;
+      command(cmd::kGraphDraw);
+      return;
     case cmd::kGraphIntensities:
+      state_.GraphKind = kIntensitiesGraph;
+      command(cmd::kGraphDraw);
+      return;
     case cmd::kGraphUvIndex:
-      state_.GraphKind = static_cast<std::int16_t>(id);
+      state_.GraphKind = kUvIndexGraph;
       command(cmd::kGraphDraw);
       return;
     case cmd::kGraphSunPath:
@@ -177,9 +183,6 @@ void WorksheetWindow::run() {
   startup_->end();
   command(cmd::kReset);
   BuildRunTable(state_.settings, state_.radianceData(), state_.worksheet(), *prompter_);
-  // What Export CSV writes: this Run as it was made, whatever changes afterwards.
-  lastRun_.reset();
-  if (state_.RunComplete) lastRun_ = RunRecord{state_.settings, state_.radiance};
   ScrollToRunEnd(view_->scroller(), state_.LineCount);
   view_->syncScrollBars();
 }

@@ -72,8 +72,6 @@ class WorksheetWindow : public QMainWindow {
   FrameFit frameFit_;
   WorksheetView* view_ = nullptr;
   std::unique_ptr<StartupDisplay> startup_;
-  // The last complete Run, for Export CSV.
-  std::optional<RunRecord> lastRun_;
 };
 
 }  // namespace azelo
