@@ -281,9 +281,27 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
       zoneCheck = ZoneCheck::QuestionOnly;
     } else if (o.latitude || o.longitude) {
       zoneHours = kTimeZoneNotSet;
+      // Typed coordinates without a zone: the named zone of the nearest place.
+      if (o.latitude && o.longitude) {
+        if (const std::optional<NearPlace> near = NearestPlace(lat.value, lon.value)) {
+          place.zone = MakeNamedZone(near->place.zone);
+          if (place.zone) {
+            zoneCheck = ZoneCheck::None;
+            PrintWarning(context.err, "no zone given: using " + near->place.zone +
+                                          ", the zone of " + PlaceFullName(near->place) + ", " +
+                                          FixedText(near->kilometres, 0, 0) +
+                                          " km away (--zone or --tz sets another)");
+          }
+        }
+      }
     }
-    place.zone =
-        MakeFixedZone(zoneHours <= kTimeZoneNotSet ? EstimateTimeZone(lon.value) : zoneHours);
+    if (!place.zone) {
+      place.zone =
+          MakeFixedZone(zoneHours <= kTimeZoneNotSet ? EstimateTimeZone(lon.value) : zoneHours);
+      // A zone estimated from the longitude is no typed zone: the dialog's range
+      // (-11..+12) does not hold it back (the date line's -12 is an estimate too).
+      if (zoneHours <= kTimeZoneNotSet) zoneCheck = ZoneCheck::None;
+    }
   }
 
   // The date: given, today, tomorrow or yesterday in the place's zone, or a month
