@@ -2,6 +2,7 @@
 
 #include "solar/calendar.hpp"
 #include "solar/spa.hpp"
+#include "solar/sun_events.hpp"
 
 namespace azelo {
 
@@ -24,17 +25,29 @@ DawnDusk DawnDuskOf(const SpaRiseSet& crossing) {
   return pair;
 }
 
+double DayStartJulianDay(const CalendarDay& date) {
+  return kUnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(date));
+}
+
 }  // namespace
 
+DawnDusk ComputeSpaCrossings(const Observer& observer, const CalendarDay& date,
+                             const SunModel& model, double elevationDeg) {
+  return DawnDuskOf(
+      ComputeSpaSunDay(DayStartJulianDay(date), observer.zoneHours, DeltaTOnDate(model, date),
+                       SpaSiteOf(model, observer.latitudeDeg, observer.longitudeDeg), elevationDeg)
+          .crossing);
+}
+
 SunTimes ComputeSpaSunTimes(const Observer& observer, const CalendarDay& date,
-                            const SunModel& model) {
-  const double dayStart = kUnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(date));
+                            const SunModel& model, double riseElevationDeg) {
+  const double dayStart = DayStartJulianDay(date);
   const double deltaT = DeltaTOnDate(model, date);
   const SpaSite site = SpaSiteOf(model, observer.latitudeDeg, observer.longitudeDeg);
   const auto crossings = [&](double thresholdDeg) {
     return ComputeSpaSunDay(dayStart, observer.zoneHours, deltaT, site, thresholdDeg);
   };
-  const SpaSunDay sun = crossings(kSpaRiseSetElevationDeg);
+  const SpaSunDay sun = crossings(riseElevationDeg);
   SunTimes times;
   times.solarNoonHours = sun.transitLocalHours;
   const double transitJulianDay = dayStart + (sun.transitLocalHours - observer.zoneHours) / 24;
@@ -54,6 +67,15 @@ SunTimes ComputeSpaSunTimes(const Observer& observer, const CalendarDay& date,
       times.dayLengthHours = 0;
       break;
   }
+  // The bands from the reference algorithm's crossings, put together over the solar
+  // day as the window's formula does it.
+  const SunDay day(observer, date);
+  const DawnDusk golden = DawnDuskOf(crossings(kGoldenHourHighDeg).crossing);
+  const DawnDusk goldenBlue = DawnDuskOf(crossings(kGoldenHourLowDeg).crossing);
+  times.goldenMorning = day.morningBand(goldenBlue, golden);
+  times.goldenEvening = day.eveningBand(goldenBlue, golden);
+  times.blueMorning = day.morningBand(times.civil, goldenBlue);
+  times.blueEvening = day.eveningBand(times.civil, goldenBlue);
   return times;
 }
 

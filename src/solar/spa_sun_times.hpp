@@ -16,15 +16,25 @@ namespace azelo {
 //   observer  longitude, latitude (degrees) and zone (hours)
 //   date      calendar date
 //   model     the site's height and air, and Delta T (its algorithm is not read)
+//   riseElevationDeg  the sun's centre at sunrise and sunset (RiseElevationDeg of
+//                     the observer's height above the horizon; -0.8333 on level
+//                     ground)
 // Returned:
 //   SunTimes  local standard times in hours (the date's solar day: the transit
 //             nearest local noon, the morning crossings before it and the evening
 //             ones after it); noonElevationDeg is the topocentric elevation of the
 //             sun's centre at the transit with the refraction of the model's air
 // Notes:
-//   Sunrise and sunset are the centre at -0.8333 deg (kSpaRiseSetElevationDeg),
-//   the twilights -6, -12 and -18 deg, on the geocentric sun, as the report has it.
+//   The twilights are the centre at -6, -12 and -18 deg, golden and blue hour
+//   between -4, +6 and -6 deg, all on the geocentric sun as the report has it; the
+//   bands are put together from those crossings as SunDay does.
 SunTimes ComputeSpaSunTimes(const Observer& observer, const CalendarDay& date,
-                            const SunModel& model);
+                            const SunModel& model,
+                            double riseElevationDeg = kSpaRiseSetElevationDeg);
+
+// The morning and the evening crossing of one elevation of the sun's centre by the
+// reference algorithm (the transit-based method of ComputeSpaSunDay).
+DawnDusk ComputeSpaCrossings(const Observer& observer, const CalendarDay& date,
+                             const SunModel& model, double elevationDeg);
 
 }  // namespace azelo

@@ -44,13 +44,13 @@ TEST_F(SunModelOptionsTest, SuntimesGivesTheReportsSunriseTransitAndSunset) {
   EXPECT_EQ(doc["inputs"]["temperature_c"], 11);
   EXPECT_EQ(doc["inputs"]["delta_t_s"], 67);
   const nlohmann::json& times = doc["days"][0];
-  EXPECT_EQ(times["sunrise"], "06:13");
-  EXPECT_EQ(times["solar_noon"], "11:46");
-  EXPECT_EQ(times["sunset"], "17:19");
+  EXPECT_EQ(times["sunrise"], "2003-10-17T06:13-07:00");
+  EXPECT_EQ(times["solar_noon"], "2003-10-17T11:46-07:00");
+  EXPECT_EQ(times["sunset"], "2003-10-17T17:19-07:00");
   const Outcome before =
       run(With({"suntimes", "--date", "2003-10-16", "--format", "csv"}, kGolden));
   ASSERT_EQ(before.code, 0) << before.err;
-  EXPECT_THAT(before.out, HasSubstr(",17:20,"));
+  EXPECT_THAT(before.out, HasSubstr(",2003-10-16T17:20-07:00,"));
 }
 
 TEST_F(SunModelOptionsTest, TableRowsAreTheReferencePosition) {
