@@ -9,7 +9,8 @@ Observer Place(double latitudeDeg, double longitudeDeg, double zoneHours) {
   return {longitudeDeg, latitudeDeg, zoneHours};
 }
 
-// One place's full set of sun times for one date.
+// One place's full set of sun times for one date: noon, sunrise and sunset, the
+// three twilights, golden and blue hour morning and evening (12 crossings).
 void BM_SunTimesOneDay(benchmark::State& state) {
   const Observer observer = Place(32.32, -106.78, -7);
   for (auto _ : state) {
@@ -35,6 +36,24 @@ void BM_SunTimesYear(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 365);
 }
 BENCHMARK(BM_SunTimesYear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One more crossing of an elevation on a day already set up (azelo suntimes
+// --angle), and the search for the next sunrise after Tromso's polar night
+// (about 36 days of set-up and one crossing each).
+void BM_SunDayCrossing(benchmark::State& state) {
+  const SunDay day(Place(52.52, 13.405, 1), CalendarDay{10, 25, 2026});
+  for (auto _ : state) benchmark::DoNotOptimize(day.crossings(10));
+}
+BENCHMARK(BM_SunDayCrossing);
+
+void BM_NextSunriseAfterPolarNight(benchmark::State& state) {
+  const Observer tromso = Place(69.65, 18.96, 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FindNearestCrossing(tromso, CalendarDay{12, 10, 2026},
+                                                 kStandardRiseElevationDeg, SunEdge::Dawn, 1));
+  }
+}
+BENCHMARK(BM_NextSunriseAfterPolarNight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace azelo

@@ -122,9 +122,12 @@ void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {
         out += 'Z';
         break;
       case ColumnFormat::Fixed:
-      case ColumnFormat::Significant:
-        AppendColumnNumber(out, c, c.value(row));
+      case ColumnFormat::Significant: {
+        // A value the row does not have (NaN) is an empty field.
+        const double value = c.value(row);
+        if (std::isfinite(value)) AppendColumnNumber(out, c, value);
         break;
+      }
     }
   }
   out += "\r\n";

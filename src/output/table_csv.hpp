@@ -9,19 +9,10 @@
 #include "worksheet/table_row.hpp"
 
 // The position table as CSV (RFC 4180): one header line naming each column of
-// kTableColumns, then one line per row, CR LF line ends, '.' as the decimal point
-// whatever the locale. No field needs quoting (no commas, quotes or line breaks
-// occur).
-//
-// Columns (worksheet/table_columns.hpp):
-//   local_time            ISO 8601 local civil time with its offset,
-//                         2026-06-21T06:00:00-07:00
-//   utc_time              ISO 8601 universal time, 2026-06-21T13:00:00Z
-//   azimuth_deg           degrees from north through east, 0.01
-//   elevation_deg         degrees above the horizon, 0.01
-//   visible_W_per_m2_sr   visible radiance, W/(m^2 sr), 4 significant digits
-//   uva_W_per_m2_sr       UV-A radiance, likewise
-//   uvb_W_per_m2_sr       UV-B radiance, likewise
+// kTableColumns (worksheet/table_columns.hpp, which says what each holds), then
+// one line per row, CR LF line ends, '.' as the decimal point whatever the locale;
+// a value a row does not have (NaN) is an empty field. No field needs quoting (no
+// commas, quotes or line breaks occur).
 //
 // The command line's `azelo table --format csv` streams TableCsvHeader() and one
 // TableCsvWriter line per row; the window's Export CSV writes the rows of its last

@@ -28,8 +28,12 @@ double ReduceDegrees(double angleDeg) {
 }  // namespace
 
 SolarPosition ComputeSolarPosition(double n, double u, double longitudeDeg, double latitudeDeg) {
+  return ComputeSolarPosition(SunCoordinates(n), n, u, longitudeDeg, latitudeDeg);
+}
+
+SolarPosition ComputeSolarPosition(const SunCoordinatesResult& sun, double n, double u,
+                                   double longitudeDeg, double latitudeDeg) {
   const double siderealDeg = LocalSiderealAngle(n, u, longitudeDeg);
-  const SunCoordinatesResult sun = SunCoordinates(n);
   // Left unreduced: (-360, +360).
   const double hourAngleDeg = siderealDeg - sun.rightAscensionDeg;
   return HorizonCoordinates(latitudeDeg, hourAngleDeg, sun.declinationDeg);

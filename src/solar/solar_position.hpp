@@ -48,6 +48,13 @@ struct SolarPosition {
 //   The Astronomical Almanac, low-precision formulas for the Sun.
 SolarPosition ComputeSolarPosition(double n, double u, double longitudeDeg, double latitudeDeg);
 
+struct SunCoordinatesResult;
+
+// The same with the sun's coordinates of the instant given (SunCoordinates(n)), for
+// a caller that keeps them too.
+SolarPosition ComputeSolarPosition(const SunCoordinatesResult& sun, double n, double u,
+                                   double longitudeDeg, double latitudeDeg);
+
 // Local sidereal angle of the observer's meridian.
 //
 // Given:

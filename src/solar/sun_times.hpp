@@ -13,6 +13,7 @@
 // morning one before it (-0.5 is 23:30 of the day before).
 #include "solar/observer.hpp"
 #include "solar/solar_position.hpp"
+#include "solar/sun_events.hpp"
 
 namespace azelo {
 
@@ -24,29 +25,8 @@ inline constexpr double kCivilTwilightElevationDeg = -6;
 inline constexpr double kNauticalTwilightElevationDeg = -12;
 inline constexpr double kAstronomicalTwilightElevationDeg = -18;
 
-// The root finder stops when the crossing is known to this many hours (0.36 s).
+// Every crossing is known to this many hours (0.36 s) or better.
 inline constexpr double kSunTimeToleranceHours = 1e-4;
-
-// Whether a crossing happens on the date's solar day, and which way it does not.
-enum class SunEventState {
-  Occurs,
-  AboveAllDay,  // the sun stays above the threshold: no crossing ("up")
-  BelowAllDay,  // the sun stays below the threshold: no crossing ("down")
-};
-
-// One crossing of a threshold: a dawn (the sun rising through it) or a dusk.
-struct SunEvent {
-  SunEventState state = SunEventState::Occurs;
-  double localHours = 0;  // local standard time when state is Occurs, else 0
-
-  bool occurs() const { return state == SunEventState::Occurs; }
-};
-
-// The morning and the evening crossing of one threshold.
-struct DawnDusk {
-  SunEvent dawn;  // the sun rises through the threshold
-  SunEvent dusk;  // the sun sets through it
-};
 
 // The day's sun times.
 struct SunTimes {
@@ -60,6 +40,11 @@ struct SunTimes {
   // day with only one of the two crossings, the time above the horizon within the
   // solar day.
   double dayLengthHours = 0;
+  // Golden hour: the sun's centre between kGoldenHourLowDeg and kGoldenHourHighDeg
+  // (-4 to +6 deg); blue hour: between kBlueHourLowDeg and kBlueHourHighDeg (-6 to
+  // -4 deg); each rising in the morning and setting in the evening.
+  SunInterval goldenMorning, goldenEvening;
+  SunInterval blueMorning, blueEvening;
 };
 
 // The sun times of one observer on one date.
@@ -67,6 +52,9 @@ struct SunTimes {
 // Given:
 //   observer  longitude and latitude (degrees), zone (hours)
 //   date      calendar date, in any year (the window's are in CalculationYear)
+//   heightM   the observer's height above the surrounding ground or sea, metres:
+//             sunrise and sunset are then at RiseElevationDeg(heightM); the
+//             twilights, golden and blue hour keep their elevations
 // Returned:
 //   SunTimes  local standard times in hours after 0:00 of the date (see the top of
 //             this file), the noon elevation in degrees and the day length
@@ -78,11 +66,12 @@ struct SunTimes {
 //      threshold: when the elevation at both ends lies on one side, the sun stays
 //      above or below it there.
 //   2) The elevation is the geometric one of ComputeSolarPosition (low-precision
-//      solar coordinates); refraction enters only through the sunrise threshold.
+//      solar coordinates, interpolated over the day by SunDay); refraction enters
+//      only through the sunrise threshold.
 //      Against published almanac times the results agree within a minute for
 //      latitudes up to about 65 deg; nearer the poles, where the sun meets the
 //      horizon at a grazing angle, small errors in elevation become minutes.
-SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date);
+SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date, double heightM = 0);
 
 // The geometric elevation of the sun's centre, degrees, at a local standard time.
 //

@@ -33,7 +33,8 @@ struct TableColumn {
   ColumnFormat format;    // CSV and JSON form
   int dataDecimals;       // decimals of a Fixed column in CSV and JSON
   // The number the worksheet shows (a clock value for the times) and, for the
-  // number columns, the value CSV and JSON write.
+  // number columns, the value CSV and JSON write: NaN when the row has none (an
+  // empty CSV field, JSON null).
   double (*value)(const TableRow& row);
 
   constexpr bool inWorksheet() const { return !header1.empty(); }
@@ -60,6 +61,12 @@ inline constexpr std::array kTableColumns = {
     // CSV and JSON only: the worksheet and its saved file keep their seven columns.
     TableColumn{"uv_index", "", "", "", 0, ColumnFormat::Fixed, 2,
                 [](const TableRow& r) { return r.uvIndex; }},
+    TableColumn{"declination_deg", "deg", "", "", 0, ColumnFormat::Fixed, 3,
+                [](const TableRow& r) { return r.declinationDeg; }},
+    TableColumn{"equation_of_time_min", "min", "", "", 0, ColumnFormat::Fixed, 2,
+                [](const TableRow& r) { return r.equationOfTimeMin; }},
+    TableColumn{"air_mass", "", "", "", 0, ColumnFormat::Fixed, 3,
+                [](const TableRow& r) { return r.airMass; }},
 };
 
 // Number of columns the worksheet shows (fields 1..7 of a result row; field 8 holds

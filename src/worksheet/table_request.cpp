@@ -121,9 +121,26 @@ TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
   return MakeTableRequest(RunTableInputs(s, zone), radiance);
 }
 
+std::string ZoneParameterText(std::string_view zoneName) {
+  // The last part of the name is the place the zone is named after ("Berlin" of
+  // Europe/Berlin, "New York" of America/New_York): a blank, then that part with
+  // blanks for underscores, cut to the field.
+  const std::size_t slash = zoneName.rfind('/');
+  std::string text = " ";
+  text += slash == std::string_view::npos ? zoneName : zoneName.substr(slash + 1);
+  for (char& c : text) {
+    if (c == '_') c = ' ';
+  }
+  text.resize(kFieldWidth, ' ');
+  return text;
+}
+
 ParameterTexts DayParameterTexts(const TableRequest& r, const CalendarDay& date) {
-  return ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
-                                r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  ParameterTexts texts =
+      ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                             r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  if (!r.zone->fixedHours()) texts[4] = ZoneParameterText(r.zone->description());
+  return texts;
 }
 
 }  // namespace azelo

@@ -128,7 +128,12 @@ TableInputs RunTableInputs(const Settings& settings, const ZoneRule& zone);
 TableRequest RunTableRequest(const Settings& settings, const RadianceTables& radiance,
                              const ZoneRule& zone);
 
-// Field-8 texts of one day's worksheet.
+// Field-8 texts of one day's worksheet; a named zone is named in the fifth row of
+// each block (ZoneParameterText).
 ParameterTexts DayParameterTexts(const TableRequest& request, const CalendarDay& date);
+
+// The parameter field naming a zone of the database: " Berlin" for Europe/Berlin,
+// " New Yo" for America/New_York, " UTC" for UTC (7 characters).
+std::string ZoneParameterText(std::string_view zoneName);
 
 }  // namespace azelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "radiance/radiance_eval.hpp"
 #include "solar/observer.hpp"
 #include "solar/solar_position.hpp"
@@ -14,6 +16,13 @@ struct TableRow {
   SolarPosition sun{};      // azimuth and elevation, degrees
   RadianceValues radiance;  // W/(cm^2 sr), as the tables hold it
   double uvIndex = 0;       // clear-sky UV index (solar/uv_index.hpp); 0 at night
+  // The sun's declination (degrees) and the equation of time (apparent minus mean
+  // solar time, minutes) of the instant, from the coordinates the position takes.
+  double declinationDeg = 0;
+  double equationOfTimeMin = 0;
+  // Relative optical air mass at the row's geometric elevation (RelativeAirMass);
+  // NaN with the sun's centre on or below the horizon.
+  double airMass = std::numeric_limits<double>::quiet_NaN();
 
   // When the row lies: the instant, and the local civil time the zone's clocks
   // show then (the instant plus the offset in force).

@@ -4,6 +4,7 @@
 
 #include "common/number_text.hpp"
 #include "settings/settings.hpp"
+#include "solar/air_mass.hpp"
 #include "solar/time_conversions.hpp"
 
 namespace azelo {
@@ -48,7 +49,14 @@ TableRow ComputeTableRow(const TableDay& day, double localClock, double globalCl
   row.globalClock = globalClock;
   const J2000Instant instant =
       ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
-  row.sun = ComputeSolarPosition(instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
+  const SunCoordinatesResult coordinates = SunCoordinates(instant.n);
+  row.sun =
+      ComputeSolarPosition(coordinates, instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
+  row.declinationDeg = coordinates.declinationDeg;
+  // The mean sun's right ascension is the mean longitude: 4 minutes of time a degree.
+  const double leadDeg = coordinates.meanLongitudeDeg - coordinates.rightAscensionDeg;
+  row.equationOfTimeMin = 4 * (leadDeg - 360 * std::round(leadDeg / 360));
+  row.airMass = RelativeAirMass(row.sun.Elevation);
   if (day.atmosphereModel != 0 && day.radiance) {
     row.radiance = EvaluateRadiance(90 - row.sun.Elevation, day.atmosphereModel, *day.radiance);
   }
@@ -91,6 +99,7 @@ ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
           Cut(FixedText(std::abs(longitudeDeg), 5, 1) + " " + std::string(longitudeHemisphere)),
           std::string(knownModel ? AtmosphereLabels[static_cast<std::size_t>(atmosphereModel)]
                                  : kNoAtmosphereLabel),
+          std::string(kBlankField),
           std::string(kBlankField)};
 }
 

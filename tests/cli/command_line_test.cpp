@@ -12,6 +12,7 @@
 
 #include "cli/cli_fixture.hpp"
 #include "output/save_worksheet.hpp"
+#include "output/table_csv.hpp"
 #include "support/tzif_file.hpp"
 #include "worksheet/table_columns.hpp"
 
@@ -44,11 +45,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The fields of a CSV line, an empty last one included.
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
-  std::stringstream in(line);
-  std::string field;
-  while (std::getline(in, field, ',')) fields.push_back(field);
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.push_back(line.substr(start, comma - start));
+  }
+  fields.push_back(line.substr(start));
   return fields;
 }
 
@@ -119,15 +123,16 @@ TEST_F(CommandLineTest, CsvParsesBack) {
       run({"table", "--format", "csv", "--days", "3", "--step", "30", "--data", kShippedData});
   ASSERT_EQ(o.code, kExitSuccess) << o.err;
   const std::vector<std::string> lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 1u + 3u * 29u);  // 6 to 20 h every 30 min, three days
-  EXPECT_EQ(Fields(lines[0]),
-            (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg", "elevation_deg",
-                                      "visible_W_per_m2_sr", "uva_W_per_m2_sr", "uvb_W_per_m2_sr",
-                                      "uv_index"}));
-  for (const std::string& line : lines) EXPECT_EQ(Fields(line).size(), 8u) << line;
+  ASSERT_EQ(lines.size(), 1u + 3u * 29u);          // 6 to 20 h every 30 min, three days
+  EXPECT_EQ(lines[0] + "\r\n", TableCsvHeader());  // the column list's keys
+  for (const std::string& line : lines) {
+    EXPECT_EQ(Fields(line).size(), kTableColumns.size()) << line;
+  }
   // The first row of the default Run: 06:00 local, 13:00 universal time.
-  EXPECT_EQ(lines[1],
-            "1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,18.19,1.887,0.003750,0.18");
+  const std::vector<std::string> first = Fields(lines[1]);
+  EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 8),
+            (std::vector<std::string>{"1995-06-21T06:00:00-07:00", "1995-06-21T13:00:00Z", "68.84",
+                                      "10.54", "18.19", "1.887", "0.003750", "0.18"}));
   // The third day's last row ends past midnight universal time.
   EXPECT_EQ(Fields(lines.back())[0], "1995-06-23T20:00:00-07:00");
   EXPECT_EQ(Fields(lines.back())[1], "1995-06-24T03:00:00Z");

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "cli/cli_fixture.hpp"
 
 #include <nlohmann/json.hpp>
 #include "solar/uv_day.hpp"
 #include "solar/uv_index.hpp"
+#include "worksheet/table_columns.hpp"
 
 namespace azelo::cli {
 namespace {
@@ -145,11 +147,15 @@ TEST_F(UvCommandTest, DoseIsTheIntegralOfTheTablesColumn) {
   ASSERT_EQ(rows.code, 0) << rows.err;
   ASSERT_EQ(day.code, 0) << day.err;
   double dose = 0;
+  std::size_t column = 0;
+  while (column < kTableColumns.size() && kTableColumns[column].key != "uv_index") ++column;
+  ASSERT_LT(column, kTableColumns.size());
   std::size_t start = rows.out.find("\r\n") + 2;  // after the header
   for (std::size_t end; (end = rows.out.find("\r\n", start)) != std::string::npos;
        start = end + 2) {
-    const std::string line = rows.out.substr(start, end - start);
-    dose += std::stod(line.substr(line.rfind(',') + 1)) * 0.025 * 60;
+    std::string_view line(rows.out.data() + start, end - start);
+    for (std::size_t i = 0; i < column; ++i) line.remove_prefix(line.find(',') + 1);
+    dose += std::stod(std::string(line.substr(0, line.find(',')))) * 0.025 * 60;
   }
   const double reported = nlohmann::json::parse(day.out)["days"][0]["dose_J_per_m2"];
   EXPECT_NEAR(dose, reported, 0.005 * reported);

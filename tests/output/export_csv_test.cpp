@@ -52,9 +52,14 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   std::vector<std::vector<std::string>> records;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    // Every field, an empty last one included.
+    const std::string line = text.substr(start, end - start);
     std::vector<std::string> fields;
-    std::stringstream line(text.substr(start, end - start));
-    for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1) {
+      fields.push_back(line.substr(from, comma - from));
+    }
+    fields.push_back(line.substr(from));
     records.push_back(fields);
   }
   EXPECT_EQ(start, text.size()) << "text after the last CR LF";
@@ -100,10 +105,9 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
 
   const auto records = ParseCsv(bytes);
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records[0],
-            (std::vector<std::string>{"local_time", "utc_time", "azimuth_deg", "elevation_deg",
-                                      "visible_W_per_m2_sr", "uva_W_per_m2_sr", "uvb_W_per_m2_sr",
-                                      "uv_index"}));
+  std::vector<std::string> keys;
+  for (const TableColumn& c : kTableColumns) keys.emplace_back(c.key);
+  EXPECT_EQ(records[0], keys);
   // One record per result row, agreeing with what the worksheet shows.
   std::vector<const WorksheetLine*> rows;
   for (const WorksheetLine& line : state.lines) {
@@ -113,7 +117,7 @@ TEST(ExportRunCsv, WritesTheRunAsTheCommandLineFormatDoes) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     const auto& r = records[i + 1];
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), kTableColumns.size());
     const int clock = static_cast<int>(ParseDecimalReal(rows[i]->fields[0]).value_or(-1));
     const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
     const std::string hhmm = twoDigits(clock / 100) + ":" + twoDigits(clock % 100);

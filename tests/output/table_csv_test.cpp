@@ -1,5 +1,6 @@
 #include "output/table_csv.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -20,11 +21,14 @@
 namespace azelo {
 namespace {
 
+// Every field of a CSV line, an empty last one included.
 std::vector<std::string> SplitCsvLine(const std::string& line) {
   std::vector<std::string> fields;
-  std::stringstream in(line);
-  std::string field;
-  while (std::getline(in, field, ',')) fields.push_back(field);
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.push_back(line.substr(start, comma - start));
+  }
+  fields.push_back(line.substr(start));
   return fields;
 }
 
@@ -109,14 +113,14 @@ TEST(RunResultCsv, ParsesBackToTheRunsRows) {
   ASSERT_EQ(lines.size(), 1u + 15u);
   EXPECT_EQ(lines[0] + "\r\n", TableCsvHeader());
   const std::vector<std::string> header = SplitCsvLine(lines[0]);
-  ASSERT_EQ(header.size(), 8u);
+  ASSERT_EQ(header.size(), kTableColumns.size());
   EXPECT_EQ(header[4], "visible_W_per_m2_sr");
 
   const TableDay day{s.Longitude, s.Latitude, {6, 21, 1995}, 2, &radiance};
   for (std::size_t i = 1; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> f = SplitCsvLine(lines[i]);
-    ASSERT_EQ(f.size(), 8u);
+    ASSERT_EQ(f.size(), kTableColumns.size());
     const double localClock = 600 + 100.0 * static_cast<double>(i - 1);
     const TableRow row = ComputeTableRow(day, localClock, localClock + 700);
     EXPECT_NEAR(TextToReal(f[2]), row.sun.Azimuth, 0.005);
@@ -139,10 +143,13 @@ TEST(TableJson, RowHoldsTheCsvTexts) {
   std::string json;
   JsonWriter writer(json);
   WriteTableJsonRow(writer, row);
-  EXPECT_EQ(json,
-            "{\"local_time\":\"1995-06-21T06:00:00-07:00\",\"utc_time\":\"1995-06-21T13:00:00Z\","
-            "\"azimuth_deg\":62.04,\"elevation_deg\":-3.15,\"visible_W_per_m2_sr\":100.0,"
-            "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600,\"uv_index\":0.00}\n");
+  // The columns after these are appended (EarlierColumnsKeepTheirPlaces).
+  EXPECT_THAT(
+      json,
+      ::testing::StartsWith(
+          "{\"local_time\":\"1995-06-21T06:00:00-07:00\",\"utc_time\":\"1995-06-21T13:00:00Z\","
+          "\"azimuth_deg\":62.04,\"elevation_deg\":-3.15,\"visible_W_per_m2_sr\":100.0,"
+          "\"uva_W_per_m2_sr\":4.000,\"uvb_W_per_m2_sr\":0.02600,\"uv_index\":0.00"));
   std::string quoted;
   AppendJsonString(quoted, "a\"b\\c\n");
   EXPECT_EQ(quoted, "\"a\\\"b\\\\c\\u000a\"");

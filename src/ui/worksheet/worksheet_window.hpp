@@ -32,6 +32,9 @@ struct WorksheetWindowOptions {
   // The Graph and Sun Path commands: the program's load the graph module
   // (LoadedGraphCommands); without them the graphs are reported unavailable.
   GraphCommands graphs;
+  // The instant now, seconds since 1970: today's date at start-up and for the
+  // Date and Zone dialog's Today button. By default the system clock.
+  std::function<long long()> clock;
 };
 
 // The Azelo main window: menu bar, scrolling worksheet, start-up display and the
