@@ -132,7 +132,7 @@ TEST_F(CommandLineTest, CsvParsesBack) {
   const std::vector<std::string> first = Fields(lines[1]);
   EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 8),
             (std::vector<std::string>{"1995-06-21T06:00:00-07:00", "1995-06-21T13:00:00Z", "68.84",
-                                      "10.54", "18.19", "1.887", "0.003750", "0.18"}));
+                                      "10.54", "18.19", "1.887", "0.003750", "0.22"}));
   // The third day's last row ends past midnight universal time.
   EXPECT_EQ(Fields(lines.back())[0], "1995-06-23T20:00:00-07:00");
   EXPECT_EQ(Fields(lines.back())[1], "1995-06-24T03:00:00Z");
@@ -162,7 +162,8 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   nlohmann::json inputs = nlohmann::json::parse(R"({"latitude_deg":-33.866667,
       "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":1,
       "start_hour":6,"stop_hour":20,"step_minutes":60,"atmosphere":2,
-      "atmosphere_name":"midlatitude-summer","ozone_du":332})");
+      "atmosphere_name":"midlatitude-summer","ozone_du":332,"altitude_m":0,"surface":"grass",
+      "albedo":0.03,"aerosol_tau550":0.1})");
   inputs["data_file"] = kShippedData;
   EXPECT_EQ(doc["inputs"], inputs);
   const nlohmann::json& rows = doc["rows"];

@@ -62,7 +62,7 @@ TEST_F(ProgramTest, CommandsRunWithoutADisplay) {
   EXPECT_EQ(table.code, 0) << table.err;
   EXPECT_EQ(table.err, "");
   EXPECT_THAT(table.out, HasSubstr("1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,"
-                                   "18.19,1.887,0.003750,0.18"));
+                                   "18.19,1.887,0.003750,0.22"));
 
   const Result sunrise = run("sunrise --month 6 --day 21");
   EXPECT_EQ(sunrise.code, 0);

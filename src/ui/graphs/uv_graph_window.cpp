@@ -32,14 +32,16 @@ constexpr double kMinTopIndex = 12;
 // The index line's width, pixels.
 constexpr double kLineWidth = 2;
 
-// What the index is of: "Clear-sky UV index, Midlatitude summer, ozone 332 DU".
+// What the index is of: "Clear-sky UV index, Midlatitude summer, ozone 332 DU,
+// altitude 0 m, ...".
 QString IndexLine(const std::vector<RunResult>& runs) {
   if (runs.empty()) return {};
   const RunResult& run = runs.back();
   const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
-  return QStringLiteral("Clear-sky UV index, %1, ozone %2 DU")
+  return QStringLiteral("Clear-sky UV index, %1, ozone %2 DU, %3")
       .arg(ToQString(model.longName))
-      .arg(run.request.ozoneDu, 0, 'f', 0);
+      .arg(run.request.ozoneDu, 0, 'f', 0)
+      .arg(ToQString(UvConditionsLine(run.request.uvConditions)));
 }
 
 }  // namespace
