@@ -8,12 +8,15 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-base-dev-tools
   libgl-dev
   libxcb1-dev
-  # the city list of --place, azelo places and Find Place
-  libgeonames-dev
+  # the city list of --place, azelo places and Find Place, and its translations (the
+  # places' names in other languages)
+  libgeonames-dev libgeonames-common
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   # the tests parse the JSON documents with an independent reader
   nlohmann-json3-dev
+  # the tests read the calendar files back and check sun times against PyEphem
+  python3-icalendar python3-ephem
   poppler-utils
   # counts the command line's instructions against its floor (scripts/cli-instructions.sh)
   valgrind

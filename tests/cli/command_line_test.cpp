@@ -90,8 +90,9 @@ TEST_F(CommandLineTest, TextTableEqualsTheSavedWorksheet) {
        {"--lat", "28.61", "--lon", "77.21", "--zone", "5.5"}},
       {"guards at 0 and 0", 0, 0, "N", "E", 0, 3, 21, 6, 20, 60, 2,
        {"--lat", "0", "--lon", "0", "--zone", "0", "--month", "3"}},
-      {"zone estimated", 64.13, -21.9, "N", "W", kTimeZoneNotSet, 6, 21, 0, 24, 30, 4,
-       {"--lat", "64.13", "--lon", "-21.9", "--start", "0", "--stop", "24", "--step", "30",
+      // Mid-Atlantic, no place within reach: the zone is the longitude's estimate.
+      {"zone estimated", 45, -35, "N", "W", kTimeZoneNotSet, 6, 21, 0, 24, 30, 4,
+       {"--lat", "45", "--lon", "-35", "--start", "0", "--stop", "24", "--step", "30",
         "--atmosphere", "4"}},
   };
   // clang-format on
