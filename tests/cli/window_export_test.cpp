@@ -46,8 +46,9 @@ TEST(WindowExport, CsvEqualsTheCommandLineTable) {
       {"south and east, past midnight", -33.87, 151.21, "S", "E", 10, 12, 21, 20, 27, 15, 5,
        {"--lat", "-33.87", "--lon", "151.21", "--zone", "10", "--month", "12", "--day", "21",
         "--start", "20", "--stop", "27", "--step", "15", "--atmosphere", "subarctic-winter"}},
-      {"zone estimated", 64.13, -21.9, "N", "W", kTimeZoneNotSet, 3, 1, 0, 24, 30, 4,
-       {"--lat", "64.13", "--lon", "-21.9", "--month", "3", "--day", "1", "--start", "0",
+      // Mid-Atlantic, no place within reach: the zone is the longitude's estimate.
+      {"zone estimated", 45, -35, "N", "W", kTimeZoneNotSet, 3, 1, 0, 24, 30, 4,
+       {"--lat", "45", "--lon", "-35", "--month", "3", "--day", "1", "--start", "0",
         "--stop", "24", "--step", "30", "--atmosphere", "4"}},
   };
   // clang-format on
