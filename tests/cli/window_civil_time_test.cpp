@@ -17,14 +17,15 @@ namespace {
 
 using cli::testing::CommandLineFixture;
 
-// The value after the label on the command line text's line that starts with it.
+// The value after the label on the command line text's line that starts with it,
+// up to the first blank (a time without the offset the text adds on a day with two).
 std::string ValueOf(const std::string& text, const std::string& label) {
   const std::size_t at = text.find(label);
   if (at == std::string::npos) return "(no " + label + ")";
   const std::size_t end = text.find('\n', at);
   std::string value = text.substr(at + label.size(), end - at - label.size());
   value.erase(0, value.find_first_not_of(' '));
-  return value;
+  return value.substr(0, value.find(' '));
 }
 
 // Berlin (52.52 N, 13.4 E): in July in summer time (+2), on 31 March, the day the
