@@ -68,11 +68,15 @@ bool IsQtOption(std::string_view arg) {
 // Any argument but Qt's own options asks for the command line.
 bool WantsCommandLine(int argc, char** argv) { return argc >= 2 && !IsQtOption(argv[1]); }
 
-// A window needs a display server, or a platform chosen explicitly (offscreen).
+// A window needs a display server, or a platform chosen explicitly (offscreen):
+// "-platform X", "--platform X" or "-platform=X" (the window reads the last as the
+// first; -platformtheme chooses no platform).
 bool GraphicalSessionAvailable(int argc, char** argv) {
   if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM")) return true;
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]).substr(0, 9) == "-platform") return true;
+    std::string_view arg = argv[i];
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    if ((arg == "-platform" && i + 1 < argc) || arg.starts_with("-platform=")) return true;
   }
   return false;
 }

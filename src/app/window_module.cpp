@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/window_module.hpp"
 #include "common/version.hpp"
@@ -30,12 +31,23 @@ std::string InstalledDataDir() {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] int azelo_run_window(int argc, char** argv) {
-  // Qt ends the program with an abort when its platform cannot start: check first.
-  if (const std::string problem = azelo::WindowPlatformProblem(argc, argv); !problem.empty()) {
+  // "-platform=offscreen" as "-platform offscreen": Qt reads only the second. Qt
+  // keeps argc and argv for the application's life: they are made before it.
+  std::vector<std::string> args = azelo::QtArguments(argc, argv);
+  std::vector<char*> qtArgv;
+  for (std::string& arg : args) qtArgv.push_back(arg.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(args.size());
+
+  // Qt ends the program with an abort when its platform cannot start: check first,
+  // and turn a failure the check cannot see into a message and exit 1 as well.
+  if (const std::string problem = azelo::WindowPlatformProblem(qtArgc, qtArgv.data());
+      !problem.empty()) {
     std::fprintf(stderr, "azelo: the window cannot start: %s\n", problem.c_str());
     return 1;
   }
-  QApplication app(argc, argv);
+  azelo::ExitOnStartupFatals();
+  QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName(QStringLiteral("Azelo"));
   QApplication::setApplicationVersion(
       QString::fromUtf8(azelo::kVersion.data(), static_cast<qsizetype>(azelo::kVersion.size())));
@@ -47,6 +59,7 @@ extern "C" [[gnu::visibility("default")]] int azelo_run_window(int argc, char** 
   azelo::WorksheetWindowOptions options;
   options.settingsFile = azelo::DefaultSettingsFilePath();
   azelo::WorksheetWindow window(state, std::move(options));
+  azelo::EndStartupFatalsAfterFirstPaint(window);
   window.show();
   azelo::PreloadGraphModuleAfterFirstPaint(window);
   window.start({azelo::DefaultSettingsFilePath(), InstalledDataDir()});

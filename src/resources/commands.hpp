@@ -19,6 +19,7 @@ inline constexpr int kPrintToPdf = 109;  // the printed pages into a PDF file
 inline constexpr int kObserverPosition = 201;
 inline constexpr int kTimeOfDay = 202;
 inline constexpr int kFindPlace = 203;        // a city by name fills the observer position
+inline constexpr int kDateZone = 204;         // the year and the named zone of the date
 inline constexpr int kAtmosphereFirst = 271;  // 270 + model 1..5
 inline constexpr int kAtmosphereLast = 275;
 // The menu command of atmospheric model 1..5.
@@ -39,6 +40,7 @@ inline constexpr int kHelpPrint = 508;
 inline constexpr int kHelpIntensity = 509;
 inline constexpr int kHelpSunTimes = 510;
 inline constexpr int kHelpUvIndex = 511;
+inline constexpr int kHelpDateZone = 512;
 
 inline constexpr int kSunrise = 610;
 // Solar noon, standard sunrise and sunset, twilights and day length.

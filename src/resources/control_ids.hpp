@@ -29,6 +29,19 @@ inline constexpr int kStopHourLabel = 111;
 inline constexpr int kIncrementLabel = 112;
 }  // namespace when
 
+// Date and zone ("DATEZONE"): the year, the named zone, the Today button, the
+// start at today's date, and the line showing the date these give.
+namespace datezone {
+inline constexpr int kYear = 661;
+inline constexpr int kZone = 662;
+inline constexpr int kToday = 663;
+inline constexpr int kOpenAtToday = 664;
+inline constexpr int kDateLine = 665;
+// How many characters the dialog's OK reads from each box.
+inline constexpr int kYearRead = 4;
+inline constexpr int kZoneRead = 64;
+}  // namespace datezone
+
 // Sunrise and sunset ("SUNUP").
 namespace sunup {
 inline constexpr int kSunriseTime = 611;

@@ -82,6 +82,26 @@ constexpr std::array kWhenControls = {
     Button(cmd::kCancel, "&Cancel", 146, 99, 32, 19),
 };
 
+constexpr DialogControl CheckBox(int id, std::string_view text, int x, int y, int width,
+                                 int height) {
+  return {ControlKind::CheckBox, id, text, x, y, width, height, kTabStop};
+}
+
+// Date and zone, in the tab order: year, zone, Today, Open at today's date, OK and
+// Cancel. The date line shows the date of Time of Day Data in the year.
+constexpr std::array kDateZoneControls = {
+    Label(kUnaddressed, "&Year (1901-2099, empty = 1995):", 6, 9, 118, 8),
+    Edit(datezone::kYear, "", 126, 7, 24, 12, kBox, datezone::kYearRead),
+    Label(kUnaddressed, "&Zone (e.g. Europe/Berlin):", 6, 27, 100, 8),
+    Edit(datezone::kZone, "", 106, 25, 104, 12, kBox | kAutoHScroll, datezone::kZoneRead),
+    Label(kUnaddressed, "Empty zone = the observer's standard time.", 6, 41, 204, 8),
+    Button(datezone::kToday, "&Today", 6, 56, 40, 15),
+    Label(datezone::kDateLine, "", 52, 60, 158, 8),
+    CheckBox(datezone::kOpenAtToday, "&Open at today's date", 6, 78, 120, 12),
+    DefaultButton(cmd::kOk, "&OK", 56, 98, 32, 16),
+    Button(cmd::kCancel, "&Cancel", 128, 98, 32, 16),
+};
+
 // Sunrise and sunset. The order is the tab order: the sunrise azimuth comes last.
 constexpr std::array kSunupControls = {
     Edit(sunup::kSunriseTime, "", 40, 7, 22, 11),
@@ -205,6 +225,7 @@ constexpr std::array kUvIndexControls = {
 constexpr std::array kTemplates = {
     DialogTemplate{"WHERE", "Observer Position", 33, 16, 187, 99, kWhereControls},
     DialogTemplate{"WHEN", "Time of Day Data", 9, 20, 238, 133, kWhenControls},
+    DialogTemplate{"DATEZONE", "Date and Zone", 20, 20, 216, 122, kDateZoneControls},
     DialogTemplate{"SUNUP", "For current observer position:", 126, 31, 160, 58, kSunupControls},
     DialogTemplate{"SUNTIMES", "Sun Times for current observer position", 60, 20, 210,
                    SunTimesRow(7) + 25, kSunTimesControls},

@@ -5,7 +5,7 @@
 
 namespace azelo {
 
-enum class ControlKind { Edit, StaticText, PushButton, DefaultPushButton };
+enum class ControlKind { Edit, StaticText, PushButton, DefaultPushButton, CheckBox };
 
 // Style flags of a dialog control, combined with |.
 namespace control {

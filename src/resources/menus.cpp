@@ -50,6 +50,7 @@ constexpr std::array kControlDataMenu = {
     Item("&Observer Position Data...", cmd::kObserverPosition),
     Item("Find &Place...", cmd::kFindPlace),
     Item("&Time of Day Data", cmd::kTimeOfDay),
+    Item("&Date and Zone...", cmd::kDateZone),
     Popup("&Atmospheric model", kAtmosphereMenu),
 };
 

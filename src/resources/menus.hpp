@@ -29,6 +29,6 @@ const MenuResource* FindMenuResource(std::string_view name);
 
 // Positions of the atmosphere pop-up: "&Control Data" on the bar, and in it.
 inline constexpr int kControlDataMenuPosition = 1;
-inline constexpr int kAtmosphereMenuPosition = 3;  // after Observer, Find Place, Time
+inline constexpr int kAtmosphereMenuPosition = 4;  // after Observer, Find Place, Time, Date
 
 }  // namespace azelo

@@ -4,6 +4,7 @@
 
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
+#include "solar/calendar.hpp"
 
 namespace azelo {
 
@@ -50,6 +51,12 @@ std::string TimeZoneTextOf(double hours) {
   std::string text = FixedText(hours, 0, 2);
   if (text.back() == '0') text.pop_back();
   return text;
+}
+
+int DaysInMonthOf(int month, int year) {
+  if (month < 1 || month > 12) return 0;
+  if (month == 2 && IsLeapYear(year)) return 29;
+  return DaysInMonth[static_cast<std::size_t>(month)];
 }
 
 }  // namespace azelo

@@ -6,13 +6,18 @@
 #include <string_view>
 
 #include "common/atmosphere_models.hpp"
+#include "solar/time_conversions.hpp"
 
 namespace azelo {
 
-// Days of each month, indexed 1..12 (index 0 unused). February always has 28
-// days: every date is taken in the calculation year 1995.
+// Days of each month, indexed 1..12 (index 0 unused). February has 28 days: the
+// calculation year 1995, which every date takes unless the user sets a year.
 inline constexpr std::array<std::int16_t, 13> DaysInMonth = {0,  31, 28, 31, 30, 31, 30,
                                                              31, 31, 30, 31, 30, 31};
+
+// The years the Date and Zone dialog takes.
+inline constexpr int kFirstSettingsYear = 1901;
+inline constexpr int kLastSettingsYear = 2099;
 
 // Three-letter month names, indexed 1..12 (index 0 empty).
 inline constexpr std::array<std::string_view, 13> MonthNames = {
@@ -109,7 +114,23 @@ struct GraphPrintSettings {
   bool operator==(const GraphPrintSettings&) const = default;
 };
 
-struct Settings : PositionSettings, TimeOfDaySettings, AtmosphereSettings, GraphPrintSettings {
+// The year of the date and the named zone of the civil time (the Date and Zone
+// dialog), kept in the settings file under keys of their own. Without them the
+// window works in CalculationYear and in the observer's standard time.
+struct DateZoneSettings {
+  std::int16_t Year = CalculationYear;  // the year of Month and Day
+  std::string YearText;                 // as the dialog shows it; empty: no year set
+  std::string ZoneName;                 // a zone database name; empty: TimeZone
+  bool OpenAtToday = false;             // start-up takes today's date in the place's zone
+
+  bool operator==(const DateZoneSettings&) const = default;
+};
+
+struct Settings : PositionSettings,
+                  TimeOfDaySettings,
+                  AtmosphereSettings,
+                  GraphPrintSettings,
+                  DateZoneSettings {
   // The last accepted observer-position OK changed a value.
   bool PositionEdited = false;
   // Sunrise and sunset must be recomputed before the sunrise dialog shows them.
@@ -128,5 +149,8 @@ void ApplySettingsText(Settings& settings);
 // trailing zero ("5.75", "5.5", "-3.5"), so that the text reads back as the zone in
 // force and not as the nearest whole hour.
 std::string TimeZoneTextOf(double hours);
+
+// Days of a month (1..12) in a year: DaysInMonth, with 29 in February of a leap year.
+int DaysInMonthOf(int month, int year);
 
 }  // namespace azelo

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "common/number_text.hpp"
 #include "settings/profile.hpp"
+#include "zoneinfo/system_zone.hpp"
 
 namespace azelo {
 
@@ -21,6 +23,8 @@ constexpr std::string_view kSection = "azelo";
 constexpr std::string_view kMissing = "?";
 // The profile buffer of every value: at most 4 characters are seen.
 constexpr std::size_t kValueBuffer = 5;
+// The Date and Zone keys: a zone name is longer than 4 characters.
+constexpr std::size_t kDateZoneValueBuffer = 256;
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -128,6 +132,61 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings, std::s
       {"longew", settings.LongitudeHemisphere},
       {"latns", settings.LatitudeHemisphere},
       {"timzon", settings.TimeZoneText},
+  }};
+  return WriteProfileStrings(kSection, entries, path, error);
+}
+
+void ReadDateZoneFile(const std::string& path, DateZoneSettings& settings, Prompter& mainWindow) {
+  const Profile profile = Profile::Load(path);
+  // A file that cannot be read is reported by ReadSettingsFile.
+  if (profile.status() != FileStatus::Ok) return;
+  const auto value = [&](std::string_view key) -> std::optional<std::string> {
+    if (!profile.storedValue(kSection, key)) return std::nullopt;
+    // Read without the blanks and tabs around the value, as every key is.
+    std::string text;
+    profile.getString(kSection, key, "", text, kDateZoneValueBuffer);
+    return text;
+  };
+  bool good = true;
+  if (const std::optional<std::string> year = value("year")) {
+    const Int16Text number = TextToInt16(*year);
+    if (year->empty()) {
+      settings.Year = CalculationYear;
+      settings.YearText.clear();
+    } else if (!number.outOfRange && number.value >= kFirstSettingsYear &&
+               number.value <= kLastSettingsYear) {
+      settings.Year = number.value;
+      settings.YearText = IntegerText(number.value, 0);
+    } else {
+      good = false;
+    }
+  }
+  if (const std::optional<std::string> zone = value("tzname")) {
+    if (zone->empty() || MakeNamedZone(*zone)) {
+      settings.ZoneName = *zone;
+    } else {
+      good = false;
+    }
+  }
+  if (const std::optional<std::string> today = value("opentoday")) {
+    if (*today == "1" || *today == "0" || today->empty()) {
+      settings.OpenAtToday = *today == "1";
+    } else {
+      good = false;
+    }
+  }
+  if (!good) {
+    mainWindow.ask({"Bad date or zone data in AZELO.INI - ignored!",
+                    "* AZELO.INI PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation});
+  }
+}
+
+bool WriteDateZoneFile(const std::string& path, const DateZoneSettings& settings,
+                       std::string* error) {
+  const std::array<ProfileEntry, 3> entries = {{
+      {"year", settings.YearText},
+      {"tzname", settings.ZoneName},
+      {"opentoday", settings.OpenAtToday ? "1" : "0"},
   }};
   return WriteProfileStrings(kSection, entries, path, error);
 }

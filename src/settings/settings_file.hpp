@@ -32,6 +32,19 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
 
+// Reads the Date and Zone dialog's keys of section "azelo", each on its own:
+// `year` (1901..2099, or empty), `tzname` (a zone database name, or empty) and
+// `opentoday` ("1" or "0"); the keys of the observer position are not looked at,
+// and these are not looked at by ReadSettingsFile, so a file without them reads as
+// before. A missing file or key leaves its field as it is; a value that is not
+// one of these is left out, with one message through mainWindow for the file.
+void ReadDateZoneFile(const std::string& path, DateZoneSettings& settings, Prompter& mainWindow);
+
+// Stores the keys year (YearText), tzname (ZoneName) and opentoday, in one replace
+// of the file, keeping every other line; as WriteSettingsFile otherwise.
+bool WriteDateZoneFile(const std::string& path, const DateZoneSettings& settings,
+                       std::string* error = nullptr);
+
 // The radiance data file: AZELO.DTA in the current directory (as an absolute path)
 // when a file of that name exists there, else installedDataDir + "/AZELO.DTA".
 std::string ResolveDataFilePath(const std::string& installedDataDir);

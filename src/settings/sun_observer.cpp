@@ -13,8 +13,8 @@ Observer SunObserver(const PositionSettings& settings) {
   return {settings.Longitude, settings.Latitude, SearchTimeZone(settings)};
 }
 
-CalendarDay SunDay(const TimeOfDaySettings& settings) {
-  return {settings.Month, settings.Day, CalculationYear};
+CalendarDay SunDay(const Settings& settings) {
+  return {settings.Month, settings.Day, settings.Year};
 }
 
 }  // namespace azelo

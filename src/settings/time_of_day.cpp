@@ -49,10 +49,13 @@ bool AllInRange(Prompter& dialog, const TimeWindow& w) {
   return true;
 }
 
-bool ChecksPass(Prompter& dialog, const TimeWindow& w) {
+bool ChecksPass(Prompter& dialog, const TimeWindow& w, int year) {
   if (!AllInRange(dialog, w)) return false;
+  // February has 29 days in a leap year the user set (never in CalculationYear).
+  const TimeOfDayLimits limits{.februaryDays = DaysInMonthOf(2, year)};
   return TimeOfDayValuesAccepted(
-      dialog, {w.month.value, w.day.value, w.startHour.value, w.stopHour.value, w.increment.value});
+      dialog, {w.month.value, w.day.value, w.startHour.value, w.stopHour.value, w.increment.value},
+      limits);
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ DialogOutcome AcceptTimeOfDay(Settings& s, const TimeOfDayBoxes& boxes, Prompter
                      ReadInteger(boxes.startHour, kValueRead),
                      ReadInteger(boxes.stopHour, kValueRead),
                      ReadInteger(boxes.increment, kValueRead)};
-  if (!ChecksPass(dialog, w)) return DialogOutcome::StayOpen;
+  if (!ChecksPass(dialog, w, s.Year)) return DialogOutcome::StayOpen;
 
   if (w.month.text != s.MonthText || w.day.text != s.DayText) s.SunriseStale = true;
   s.Month = w.month.value;

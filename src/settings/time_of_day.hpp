@@ -26,8 +26,8 @@ struct TimeOfDayCheckValues {
 };
 
 // What the checks allow beyond the window's own rules: the window has February
-// with 28 days (every date in CalculationYear) and at most 101 time values; the
-// command line takes leap years and long tables.
+// with 28 days (29 in a leap year set in the Date and Zone dialog) and at most 101
+// time values; the command line takes leap years and long tables.
 struct TimeOfDayLimits {
   int februaryDays = 28;
   bool limitTimeValues = true;
@@ -44,11 +44,12 @@ TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& settings);
 
 // The dialog's OK: reads the boxes as 16-bit integers (each cut to its character
 // limit, blanks removed; not an integer gives 0), refuses a number too large for
-// 16 bits, then checks month, day, hours, increment and the number of time values
-// (at most 101) in that order, showing warnings and the first refusal through
-// dialog. A refusal returns StayOpen with the settings untouched. Otherwise stores
-// the values with their texts of width 2, marks the sunrise stale when the month
-// or day text changed, and returns Close.
+// 16 bits, then checks month, day (in the settings' Year: 29 February only in a
+// leap year), hours, increment and the number of time values (at most 101) in
+// that order, showing warnings and the first refusal through dialog. A refusal
+// returns StayOpen with the settings untouched. Otherwise stores the values with
+// their texts of width 2, marks the sunrise stale when the month or day text
+// changed, and returns Close.
 DialogOutcome AcceptTimeOfDay(Settings& settings, const TimeOfDayBoxes& boxes, Prompter& dialog);
 
 }  // namespace azelo

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "radiance/radiance_file.hpp"
+#include "settings/date_zone.hpp"
 #include "settings/settings_file.hpp"
 
 namespace azelo {
@@ -57,7 +58,8 @@ void SetPrintDefaults(Settings& s) {
 
 }  // namespace
 
-bool InitSettings(AppState& state, const StartupPaths& paths, Prompter& mainWindow) {
+bool InitSettings(AppState& state, const StartupPaths& paths, Prompter& mainWindow,
+                  long long nowUtc) {
   Settings& s = state.settings;
 
   state.LineCount = 0;
@@ -72,6 +74,10 @@ bool InitSettings(AppState& state, const StartupPaths& paths, Prompter& mainWind
   }
   SetDateAndTimeDefaults(s);
   SetPrintDefaults(s);
+  // The year, zone and start at today's date have keys of their own, read
+  // whether or not the position was.
+  ReadDateZoneFile(paths.settingsFile, s, mainWindow);
+  OpenAtTodaysDate(s, nowUtc);
 
   // Reading every block of the data file checks the whole file.
   state.DataFilePath = ResolveDataFilePath(paths.installedDataDir);

@@ -24,13 +24,15 @@ struct Result {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  // environment: more variables for the program ("DISPLAY=:999").
-  Result run(const std::string& args, const std::string& environment = "") {
+  // environment: more variables for the program ("DISPLAY=:999"); launcher: a
+  // command that runs it ("timeout 30").
+  Result run(const std::string& args, const std::string& environment = "",
+             const std::string& launcher = "") {
     const std::string errFile = folder_ / "stderr.txt";
     // Only a home and a settings folder of the test's own, and the sanitizer
     // options of the test build.
-    const std::string command = "env -i HOME='" + folder_.path().string() + "' XDG_CONFIG_HOME='" +
-                                (folder_ / "config") + "' " + environment +
+    const std::string command = launcher + " env -i HOME='" + folder_.path().string() +
+                                "' XDG_CONFIG_HOME='" + (folder_ / "config") + "' " + environment +
                                 " ASAN_OPTIONS=detect_leaks=0 '" AZELO_PROGRAM "' " + args +
                                 " 2>'" + errFile + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -140,6 +142,45 @@ TEST_F(ProgramTest, AWindowThatCannotStartSaysWhy) {
     EXPECT_EQ(r.out, "");
     EXPECT_THAT(r.err, HasSubstr(std::string("azelo: the window cannot start: ") + c.problem));
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);  // one line
+  }
+}
+
+// Platforms that pass the check and fail only when Qt starts them, an empty
+// platform and the joined "-platform=X" (read as "-platform X"): a message and
+// exit 1, never Qt's abort (exit 134, a core dump).
+TEST_F(ProgramTest, EveryPlatformThatCannotStartEndsWithAMessageAndExit1) {
+#ifndef AZELO_HAS_WINDOW
+  GTEST_SKIP() << "a build without the window";
+#endif
+  azelo::testing::WriteBytes(folder_ / "kms.json", "{\"device\": \"/dev/dri/azelo-no-such-card\"}");
+  struct Case {
+    const char* args;
+    std::string environment;
+    const char* problem;  // nullptr: Qt's own words
+  };
+  const Case kCases[] = {
+      {"-platform ''", "", "no window platform is named in ''"},
+      {"-platform=", "", "no window platform is named in ''"},
+      {"-platform ''", "QT_QPA_PLATFORM=offscreen", "no window platform is named in ''"},
+      {"-platform=nosuch", "", "there is no window platform 'nosuch'"},
+      {"-platform=xcb", "DISPLAY=:999", "cannot open the X11 display ':999'"},
+      {"-platform=xcb", "", "no X11 display is set (DISPLAY)"},
+      // Installed plugins without their device: no DRM card, no frame buffer, no
+      // EGL window surface.
+      {"-platform eglfs", "QT_QPA_EGLFS_KMS_CONFIG='" + (folder_ / "kms.json") + "'", nullptr},
+      {"-platform linuxfb:fb=/dev/azelo-no-such-fb", "", nullptr},
+      {"-platform minimalegl", "EGL_PLATFORM=surfaceless", nullptr},
+      {"", "QT_QPA_PLATFORM=linuxfb:fb=/dev/azelo-no-such-fb", nullptr},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.environment + " azelo " + c.args);
+    // A platform that did start would open the window: the timeout ends it.
+    const Result r = run(c.args, c.environment, "timeout -s KILL 60");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr(std::string("azelo: the window cannot start: ") +
+                                 (c.problem ? c.problem : "")));
+    EXPECT_EQ(r.err.back(), '\n');
   }
 }
 

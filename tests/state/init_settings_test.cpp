@@ -169,6 +169,43 @@ TEST_F(InitSettingsTest, ASettingsFileIsAppliedToTheNumbers) {
   EXPECT_EQ(s.AtmosphereName, " Trop. ");
 }
 
+// Open at today's date: the date of the start's instant in the place's zone, the
+// named zone when the file has one, else the observer's standard time. The instant
+// 2024-02-28T15:30Z (1709134200, Python's datetime) is 00:30 of 29 February at +9
+// and 10:30 of 28 February in New York (EST, -5).
+TEST_F(InitSettingsTest, OpenAtTodaysDateTakesTodayInThePlacesZone) {
+  constexpr long long kNow = 1709134200;
+  const std::string kTokyo =
+      "[azelo]\nlongdeg=139\nlongmin=41\nlatdeg=35\nlatmin=41\natmodel=2\nlongew=E\n"
+      "latns=N\ntimzon=9\n";
+  struct Case {
+    const char* name;
+    std::string extraKeys;
+    std::int16_t year, month, day;
+    std::string zone;
+  };
+  const Case kCases[] = {
+      {"not checked: the year of the file, the default date", "year=2030\n", 2030, 6, 21, ""},
+      {"the observer's standard time", "opentoday=1\n", 2024, 2, 29, ""},
+      {"the named zone", "opentoday=1\ntzname=America/New_York\n", 2024, 2, 28, "America/New_York"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    writeData();
+    writeSettings(kTokyo + c.extraKeys);
+    AppState state;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(InitSettings(state, paths(), prompter, kNow));
+    EXPECT_EQ(prompter.shown(), Shown{});
+    const Settings& s = state.settings;
+    EXPECT_EQ(s.Year, c.year);
+    EXPECT_EQ(s.Month, c.month);
+    EXPECT_EQ(s.Day, c.day);
+    EXPECT_EQ(s.ZoneName, c.zone);
+    EXPECT_EQ(s.LongitudeDegreesText, "139");
+  }
+}
+
 TEST_F(InitSettingsTest, ADataFileInTheCurrentFolderComesFirst) {
   writeData();
   WriteBytes("AZELO.DTA", DataFile(3));  // damaged, and still the one used

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ QRect ExpectedRect(const DialogUnit& unit, int x, int y, int w, int h) {
 QString ControlText(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text().replace(QChar(0x00A0), u' ');
-  if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   return {};
 }
 
@@ -71,6 +72,8 @@ bool KindMatches(QWidget* w, const DialogControl& c) {
       return qobject_cast<QPushButton*>(w) && !static_cast<QPushButton*>(w)->isDefault();
     case ControlKind::DefaultPushButton:
       return qobject_cast<QPushButton*>(w) && static_cast<QPushButton*>(w)->isDefault();
+    case ControlKind::CheckBox:
+      return qobject_cast<QCheckBox*>(w) != nullptr;
   }
   return false;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -10,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "resources/commands.hpp"
+#include "resources/control_ids.hpp"
 #include "settings/observer_position.hpp"
 #include "settings/time_of_day.hpp"
 #include "state/app_state.hpp"
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/settings/date_zone_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
 #include "ui/settings/time_of_day_dialog.hpp"
 
@@ -290,6 +296,93 @@ TEST(TimeOfDayDialog, RunsModallyUntilCancelled) {
   EXPECT_TRUE(driver.acted());
   EXPECT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(state.settings.Month, before.Month);
+}
+
+// 2024-03-30T23:30Z (Python's datetime): 00:30 of 31 March in Berlin.
+constexpr long long k20240330T2330Z = 1711841400;
+
+TEST(DateZoneDialog, OpensWithTheSettingsAndTabsInTheirOrder) {
+  AppState state;
+  Settings& s = state.settings;
+  s.Year = 2024;
+  s.YearText = "2024";
+  s.ZoneName = "Europe/Berlin";
+  s.OpenAtToday = true;
+  s.Month = 2;
+  s.Day = 29;
+  PrompterScript script;
+  DateZoneDialog dialog(nullptr, s, "", script.factory());
+  EXPECT_EQ(dialog.windowTitle(), "Date and Zone");
+  EXPECT_EQ(dialog.text(ctl::datezone::kYear), "2024");
+  EXPECT_EQ(dialog.text(ctl::datezone::kZone), "Europe/Berlin");
+  EXPECT_TRUE(dialog.checked(ctl::datezone::kOpenAtToday));
+  EXPECT_EQ(dialog.text(ctl::datezone::kDateLine), "Date: Feb 29 2024");
+  // The date line follows the year box.
+  dialog.setText(ctl::datezone::kYear, "");
+  EXPECT_EQ(dialog.text(ctl::datezone::kDateLine), "Date: Feb 29 1995");
+
+  // Year, Zone, Today, Open at today's date, OK, Cancel.
+  dialog.show();
+  QWidget* w = dialog.edit(ctl::datezone::kYear);
+  EXPECT_EQ(dialog.focusWidget(), w);
+  const std::vector<QWidget*> order = {dialog.edit(ctl::datezone::kZone),
+                                       dialog.button(ctl::datezone::kToday),
+                                       dialog.checkBox(ctl::datezone::kOpenAtToday),
+                                       dialog.button(cmd::kOk), dialog.button(cmd::kCancel)};
+  for (QWidget* next : order) {
+    w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    EXPECT_EQ(w, next);
+  }
+}
+
+TEST(DateZoneDialog, TodayThenOkSetsTheYearAndTheDateOfTimeOfDayData) {
+  AppState state;
+  testing::TempFolder folder;
+  PrompterScript script;
+  DateZoneDialog dialog(nullptr, state.settings, folder / "AZELO.INI", script.factory(),
+                        [] { return k20240330T2330Z; });
+  dialog.show();
+  dialog.setText(ctl::datezone::kZone, "Europe/Berlin");
+  dialog.command(ctl::datezone::kToday);
+  EXPECT_EQ(dialog.text(ctl::datezone::kYear), "2024");
+  EXPECT_EQ(dialog.text(ctl::datezone::kDateLine), "Date: Mar 31 2024");
+  EXPECT_EQ(state.settings.Month, 6);  // nothing is in force before OK
+  dialog.checkBox(ctl::datezone::kOpenAtToday)->click();
+  dialog.command(cmd::kOk);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(script.shown().empty());
+  const Settings& s = state.settings;
+  EXPECT_EQ(s.Year, 2024);
+  EXPECT_EQ(s.ZoneName, "Europe/Berlin");
+  EXPECT_TRUE(s.OpenAtToday);
+  EXPECT_EQ(s.Month, 3);
+  EXPECT_EQ(s.Day, 31);
+  EXPECT_EQ(testing::ReadBytes(folder / "AZELO.INI"),
+            "[azelo]\nyear=2024\ntzname=Europe/Berlin\nopentoday=1\n");
+}
+
+TEST(DateZoneDialog, RefusedValuesKeepItOpenAndCancelChangesNothing) {
+  AppState state;
+  const Settings before = state.settings;
+  PrompterScript script;
+  ModalDriver driver([](TemplateDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Date and Zone");
+    d.setText(ctl::datezone::kYear, "1900");
+    d.command(cmd::kOk);  // refused: stays open
+    d.setText(ctl::datezone::kYear, "2024");
+    d.setText(ctl::datezone::kZone, "Europe/Nowhere");
+    d.command(cmd::kOk);               // refused
+    d.command(ctl::datezone::kToday);  // the same zone refused
+    QTest::keyClick(d.edit(ctl::datezone::kYear), Qt::Key_Escape);
+  });
+  RunDateZoneDialog(nullptr, state.settings, "", script.factory());
+  EXPECT_TRUE(driver.acted());
+  ASSERT_EQ(script.shown().size(), 3u);
+  EXPECT_EQ(script.shown()[0].text, "Year must be 1901 to 2099!");
+  EXPECT_EQ(script.shown()[1].caption, " INPUT DATA ERROR !");
+  EXPECT_EQ(script.shown()[2], script.shown()[1]);
+  EXPECT_TRUE(state.settings == before);
 }
 
 }  // namespace

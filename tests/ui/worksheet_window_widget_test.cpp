@@ -77,7 +77,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
        {"&New", "Save&As", "&Copy", "&Export CSV...", "-", "&Print", "Print to P&DF...", "-",
         "E&xit"}},
       {1,
-       {"&Observer Position Data...", "Find &Place...", "&Time of Day Data", "&Atmospheric model"}},
+       {"&Observer Position Data...", "Find &Place...", "&Time of Day Data", "&Date and Zone...",
+        "&Atmospheric model"}},
       {7, {"&Az and Elev vs time", "&Intensities vs time", "&UV Index vs time", "Sun &Path"}},
       {8,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
@@ -108,9 +109,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   };
   triggerAll(bar.actions());
   EXPECT_EQ(dispatched,
-            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 271, 272,
-                              273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 908,
-                              501, 502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
+            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 204, 271,
+                              272, 273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907,
+                              908, 501, 502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "ui/platform/dialog_builder.hpp"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -148,6 +149,11 @@ QWidget* TemplateDialog::makeControl(const DialogControl& c) {
       connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
       return button;
     }
+    case ControlKind::CheckBox: {
+      auto* box = new QCheckBox(text, this);
+      box->setFocusPolicy((c.flags & control::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+      return box;
+    }
   }
   assert(false && "unknown control kind");
   return nullptr;
@@ -191,12 +197,23 @@ QPushButton* TemplateDialog::button(int id) const {
   return qobject_cast<QPushButton*>(control(id));
 }
 
+QCheckBox* TemplateDialog::checkBox(int id) const { return qobject_cast<QCheckBox*>(control(id)); }
+
+bool TemplateDialog::checked(int id) const {
+  const QCheckBox* box = checkBox(id);
+  return box && box->isChecked();
+}
+
+void TemplateDialog::setChecked(int id, bool on) {
+  if (QCheckBox* box = checkBox(id)) box->setChecked(on);
+}
+
 QString TemplateDialog::text(int id) const {
   QWidget* widget = control(id);
   if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
   if (auto* label = qobject_cast<QLabel*>(widget))
     return label->text().replace(QChar(0x00A0), u' ');
-  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
   return {};
 }
 
@@ -207,7 +224,7 @@ void TemplateDialog::setText(int id, const QString& text) {
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(label->alignment() & Qt::AlignLeft ? text : KeepTrailingBlanks(text));
     showMnemonic(label);
-  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(text);
   }
 }

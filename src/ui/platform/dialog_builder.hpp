@@ -8,6 +8,7 @@
 
 #include "resources/dialog_templates.hpp"
 
+class QCheckBox;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -50,8 +51,13 @@ class TemplateDialog : public QDialog {
   QLineEdit* edit(int id) const;
   QLabel* label(int id) const;
   QPushButton* button(int id) const;
+  QCheckBox* checkBox(int id) const;
 
-  // Text of an edit, static text or button (as the template spells it, '&' included);
+  // Whether a check box is checked (false for an unknown id or another kind).
+  bool checked(int id) const;
+  void setChecked(int id, bool on);
+
+  // Text of an edit, static text, button or check box (as the template spells it, '&' included);
   // empty for an unknown id. setText replaces it whether or not it fits the box.
   QString text(int id) const;
   void setText(int id, const QString& text);

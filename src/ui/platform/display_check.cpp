@@ -5,18 +5,25 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -30,22 +37,32 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// Qt's options that take a value and that Qt reads only as two arguments.
+constexpr std::string_view kQtValueOptions[] = {
+    "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",   "-qwindowgeometry",
+    "-qwindowtitle", "-qwindowicon",        "-display",       "-geometry", "-session"};
+
 // The value of Qt's option (-name value or --name value) in argv; the last one
-// given, as Qt reads them in order.
-std::string QtOptionValue(int argc, char** argv, std::string_view option) {
-  std::string value;
-  for (int i = 1; i + 1 < argc; ++i) {
-    std::string_view arg = argv[i];
+// given, as Qt reads them in order; nullopt when the option is not given.
+std::optional<std::string> GivenQtOption(const std::vector<std::string>& args,
+                                         std::string_view option) {
+  std::optional<std::string> value;
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    std::string_view arg = args[i];
     if (arg.starts_with("--")) arg.remove_prefix(1);
-    if (arg == option) value = argv[++i];
+    if (arg == option) value = args[++i];
   }
   return value;
 }
 
+std::string QtOptionValue(const std::vector<std::string>& args, std::string_view option) {
+  return GivenQtOption(args, option).value_or("");
+}
+
 // The folders Qt looks in for platform plugins.
-QStringList PluginFolders(int argc, char** argv) {
+QStringList PluginFolders(const std::vector<std::string>& args) {
   QStringList folders;
-  const std::string pluginPath = QtOptionValue(argc, argv, "-platformpluginpath");
+  const std::string pluginPath = QtOptionValue(args, "-platformpluginpath");
   if (!pluginPath.empty()) folders << QString::fromLocal8Bit(pluginPath.c_str());
   const std::string qpaPath = Environment("QT_QPA_PLATFORM_PLUGIN_PATH");
   if (!qpaPath.empty()) folders << QString::fromLocal8Bit(qpaPath.c_str());
@@ -99,8 +116,8 @@ std::string Lower(std::string text) {
 }
 
 // The X11 display, reached as the X11 platform reaches it.
-std::string X11Problem(int argc, char** argv) {
-  std::string display = QtOptionValue(argc, argv, "-display");
+std::string X11Problem(const std::vector<std::string>& args) {
+  std::string display = QtOptionValue(args, "-display");
   if (display.empty()) display = Environment("DISPLAY");
   if (display.empty()) return "no X11 display is set (DISPLAY)";
   xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
@@ -135,8 +152,8 @@ std::string WaylandProblem() {
 }
 
 // Why the platform (a name with Qt's ":arguments" taken off) cannot start, or empty.
-std::string PlatformProblem(const std::string& name, const QStringList& folders, int argc,
-                            char** argv) {
+std::string PlatformProblem(const std::string& name, const QStringList& folders,
+                            const std::vector<std::string>& args) {
   if (!UsualPluginFileExists(name, folders)) {
     const std::vector<std::string> available = PlatformNames(folders);
     if (!std::binary_search(available.begin(), available.end(), name)) {
@@ -146,21 +163,88 @@ std::string PlatformProblem(const std::string& name, const QStringList& folders,
              (list.empty() ? std::string(" (none is installed)") : " (there are: " + list + ")");
     }
   }
-  if (name == "xcb") return X11Problem(argc, argv);
+  if (name == "xcb") return X11Problem(args);
   if (name.starts_with("wayland")) return WaylandProblem();
   return {};
 }
 
 }  // namespace
 
+namespace {
+
+// Qt's fatal message handler while the window starts, and the one it replaced.
+QtMessageHandler previousHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type != QtFatalMsg) {
+    if (previousHandler) previousHandler(type, context, message);
+    return;
+  }
+  // Qt's message on one line: its lines, trimmed, the empty ones left out.
+  QString line;
+  for (const QString& part : message.split(QLatin1Char('\n'))) {
+    const QString trimmed = part.trimmed();
+    if (trimmed.isEmpty()) continue;
+    if (!line.isEmpty()) line += QLatin1Char(' ');
+    line += trimmed;
+  }
+  std::fprintf(stderr, "azelo: the window cannot start: %s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  // Nothing of the half-started application is torn down: it may be what failed.
+  ::_exit(1);
+}
+
+// Puts Qt's message handler back once the window's first frame is painted.
+class FirstPaintWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // After the paint is done and on its way to the screen.
+      QTimer::singleShot(0, this, [this] {
+        qInstallMessageHandler(previousHandler);
+        deleteLater();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> QtArguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const std::size_t equals = arg.find('=');
+    std::string_view name = arg.substr(0, equals);
+    if (name.starts_with("--")) name.remove_prefix(1);
+    if (i > 0 && equals != std::string_view::npos &&
+        std::find(std::begin(kQtValueOptions), std::end(kQtValueOptions), name) !=
+            std::end(kQtValueOptions)) {
+      args.emplace_back(name);
+      args.emplace_back(arg.substr(equals + 1));
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
 std::string WindowPlatformProblem(int argc, char** argv) {
-  std::string chosen = QtOptionValue(argc, argv, "-platform");
+  const std::vector<std::string> args = QtArguments(argc, argv);
+  const std::optional<std::string> given = GivenQtOption(args, "-platform");
+  // "-platform ''" is no platform for Qt, whatever QT_QPA_PLATFORM says.
+  if (given && given->empty()) return "no window platform is named in ''";
+  std::string chosen = given.value_or("");
   if (chosen.empty()) chosen = Environment("QT_QPA_PLATFORM");
   std::vector<std::string> names;
   if (chosen.empty()) {
     // Qt's own choice, by the session: one of these.
     if (!Environment("WAYLAND_DISPLAY").empty()) names.push_back("wayland");
-    if (!Environment("DISPLAY").empty() || !QtOptionValue(argc, argv, "-display").empty()) {
+    if (!Environment("DISPLAY").empty() || !QtOptionValue(args, "-display").empty()) {
       names.push_back("xcb");
     }
   } else {
@@ -172,14 +256,20 @@ std::string WindowPlatformProblem(int argc, char** argv) {
     if (names.empty()) return "no window platform is named in '" + chosen + "'";
   }
   if (names.empty()) return {};
-  const QStringList folders = PluginFolders(argc, argv);
+  const QStringList folders = PluginFolders(args);
   std::string problems;
   for (const std::string& name : names) {
-    const std::string problem = PlatformProblem(name, folders, argc, argv);
+    const std::string problem = PlatformProblem(name, folders, args);
     if (problem.empty()) return {};
     problems += (problems.empty() ? "" : "; ") + problem;
   }
   return problems;
+}
+
+void ExitOnStartupFatals() { previousHandler = qInstallMessageHandler(StartupMessageHandler); }
+
+void EndStartupFatalsAfterFirstPaint(QWidget& window) {
+  window.installEventFilter(new FirstPaintWatcher(&window));
 }
 
 }  // namespace azelo

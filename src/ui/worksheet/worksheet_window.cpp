@@ -21,6 +21,7 @@
 #include "ui/output/worksheet_printer.hpp"
 #include "ui/platform/menu_builder.hpp"
 #include "ui/platform/qt_text.hpp"
+#include "ui/settings/date_zone_dialog.hpp"
 #include "ui/settings/find_place_dialog.hpp"
 #include "ui/settings/observer_position_dialog.hpp"
 #include "ui/settings/time_of_day_dialog.hpp"
@@ -81,7 +82,8 @@ void WorksheetWindow::showEvent(QShowEvent* event) {
 
 void WorksheetWindow::start(const StartupPaths& paths) {
   startup_->load(findStartupPicture(), *prompter_);
-  if (InitSettings(state_, paths, *prompter_)) ShowAtmosphereCheck();
+  const long long now = options_.clock ? options_.clock() : CurrentUtcSeconds();
+  if (InitSettings(state_, paths, *prompter_, now)) ShowAtmosphereCheck();
   startup_->start(options_.startupTickMs);
 }
 
@@ -114,6 +116,11 @@ void WorksheetWindow::command(int id) {
       return;
     case cmd::kTimeOfDay:
       RunTimeOfDayDialog(this, state_.settings, options_.prompters);
+      view_->viewport()->update();
+      return;
+    case cmd::kDateZone:
+      RunDateZoneDialog(this, state_.settings, options_.settingsFile, options_.prompters,
+                        options_.clock);
       view_->viewport()->update();
       return;
     case cmd::kRun:

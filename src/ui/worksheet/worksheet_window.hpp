@@ -28,6 +28,9 @@ struct WorksheetWindowOptions {
   std::function<std::optional<std::string>()> findStartupPicture;
   // One tick of the start-up timer; the display lasts ten ticks with a picture.
   int startupTickMs = 1000;
+  // The instant now, seconds since 1970: today's date at start-up and for the
+  // Date and Zone dialog's Today button. By default the system clock.
+  std::function<long long()> clock;
 };
 
 // The Azelo main window: menu bar, scrolling worksheet, start-up display and the
