@@ -488,10 +488,11 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   const QStringList rows = data->text().split('\n');
   ASSERT_EQ(rows.size(), 17);  // the title row and 15 results, each ended
   EXPECT_EQ(rows[0].split('\t'),
-            (QStringList{"Local time", "Global time", "Solar Azim.", "Solar Elev.",
-                         "Visible Intens.", "UV-A Intens.", "UV-B Intens.", "Observ. Params."}));
+            (QStringList{"Date", "Local time", "Global time", "Solar Azim.", "Solar Elev.",
+                         "Visible Intens.", "UV-A Intens.", "UV-B Intens."}));
+  for (int i = 1; i < 16; ++i) EXPECT_EQ(rows[i].split('\t').size(), 8) << rows[i].toStdString();
   EXPECT_EQ(rows[1].split('\t'),
-            (QStringList{"600", "1300", "69", "11", "100", "10.0", "0.500", "21 Jun"}));
+            (QStringList{"1995-06-21", "06:00", "13:00", "69", "11", "100", "10.0", "0.500"}));
   EXPECT_EQ(rows[16], "");
   EXPECT_EQ(QString::fromUtf8(data->data("text/tab-separated-values")), data->text());
 
@@ -499,8 +500,8 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   const QString html = data->html();
   EXPECT_EQ(html.count("<tr>"), 16);
   EXPECT_TRUE(
-      html.contains("<tr><td>600</td><td>1300</td><td>69</td><td>11</td><td>100</td>"
-                    "<td>10.0</td><td>0.500</td><td>21 Jun</td></tr>"));
+      html.contains("<tr><td>1995-06-21</td><td>06:00</td><td>13:00</td><td>69</td>"
+                    "<td>11</td><td>100</td><td>10.0</td><td>0.500</td></tr>"));
   EXPECT_EQ(prompter_.shown(), Shown{});
 }
 

@@ -147,7 +147,7 @@ void WorksheetWindow::command(int id) {
       PrintWorksheetToPdf(state_.lines, *makeFileChooser(), *prompter_);
       return;
     case cmd::kCopy:
-      CopyWorksheetToClipboard(state_.lines);
+      CopyWorksheetToClipboard(state_.worksheet());
       return;
     case cmd::kExportCsv:
       ExportRunCsv(state_.worksheet(), *makeFileChooser(), *prompter_);
