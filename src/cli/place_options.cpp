@@ -140,7 +140,11 @@ StartPosition ReadStartPosition(const Context& context, StderrPrompter& prompter
   // The settings file's reader fills a whole settings record; only the position,
   // zone and model are taken from it.
   Settings s;
-  if (ReadSettingsFile(context.settingsFile, s, prompter)) ApplySettingsText(s);
+  if (ReadSettingsFile(context.settingsFile, s, prompter)) {
+    ApplySettingsText(s);
+  } else if (const std::optional<int> model = ReadAtmosphereOnlyFile(context.settingsFile)) {
+    s.AtmosphereModel = static_cast<std::int16_t>(*model);  // chosen before any position was saved
+  }
   prompter.report(false);
   StartPosition p;
   p.longitude = StartCoordinate(s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds,

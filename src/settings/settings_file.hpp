@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/prompter.hpp"
@@ -31,6 +32,17 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 // of this save.
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
+
+// Stores AtmosphereText under atmodel alone, keeping every other line: the
+// atmosphere menu saves each choice as it is made, whether or not a position has
+// been saved. Otherwise as WriteSettingsFile.
+bool WriteAtmosphereFile(const std::string& path, const AtmosphereSettings& atmosphere,
+                         std::string* error = nullptr);
+
+// The model 1..5 of a settings file that holds an atmosphere choice but no saved
+// position (no longdeg key: WriteAtmosphereFile wrote it before any position was
+// saved); nothing for any other file, which ReadSettingsFile reads as before.
+std::optional<int> ReadAtmosphereOnlyFile(const std::string& path);
 
 // Reads the Date and Zone dialog's keys of section "azelo", each on its own:
 // `year` (1901..2099, or empty), `tzname` (a zone database name, or empty) and
