@@ -22,7 +22,8 @@ BENCHMARK(BM_UvIndexOfRow);
 // table over the sun's elevation is made once, as a table request makes it; each row
 // costs a look-up and the Earth-Sun factor of its date.
 void BM_UvIndexTableRow(benchmark::State& state) {
-  const UvIndexTable& table = UvIndexTableFor({332, 3600, 0.6, 0.1});
+  const auto held = UvIndexTableFor({332, 3600, 0.6, 0.1});
+  const UvIndexTable& table = *held;
   const double factor = EarthSunFactorOfDate(CalendarDay{6, 21, 1995});
   double elevation = -10;
   for (auto _ : state) {
@@ -49,7 +50,7 @@ BENCHMARK(BM_UvIndexTableMaking)->Unit(benchmark::kMicrosecond);
 void BM_UvDaySummary(benchmark::State& state) {
   const Observer observer{-106.78, 32.32, -7};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeUvDay(observer, CalendarDay{6, 21, 1995}, OzoneColumnDu(2)));
+    benchmark::DoNotOptimize(ComputeUvDay(observer, CalendarDay{6, 21, 1995}, {OzoneColumnDu(2)}));
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -8,8 +8,9 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-base-dev-tools
   libgl-dev
   libxcb1-dev
-  # the city list of --place, azelo places and Find Place
-  libgeonames-dev
+  # the city list of --place, azelo places and Find Place, and its translations (the
+  # places' names in other languages)
+  libgeonames-dev libgeonames-common
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   # the tests parse the JSON documents with an independent reader

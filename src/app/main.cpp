@@ -70,13 +70,17 @@ bool WantsCommandLine(int argc, char** argv) { return argc >= 2 && !IsQtOption(a
 
 // A window needs a display server, or a platform chosen explicitly (offscreen):
 // "-platform X", "--platform X" or "-platform=X" (the window reads the last as the
-// first; -platformtheme chooses no platform).
+// first; -platformtheme chooses no platform), or an X11 display given with
+// "-display X" in the same ways.
 bool GraphicalSessionAvailable(int argc, char** argv) {
   if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM")) return true;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg.starts_with("--")) arg.remove_prefix(1);
-    if ((arg == "-platform" && i + 1 < argc) || arg.starts_with("-platform=")) return true;
+    for (const std::string_view option : {"-platform", "-display"}) {
+      if (arg == option && i + 1 < argc) return true;
+      if (arg.starts_with(option) && arg.substr(option.size()).starts_with('=')) return true;
+    }
   }
   return false;
 }

@@ -15,6 +15,14 @@ std::vector<PlaceRecord> LookUpPlaces(std::string_view query) {
   }
 }
 
+std::optional<NearPlace> NearestPlace(double latitude, double longitude) {
+  try {
+    return SharedGeonamesPlaceIndex().nearest(latitude, longitude, kNearestZoneKilometres);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // no list: the longitude's estimate
+  }
+}
+
 PlaceOptions WithNamedPlace(const PlaceOptions& options, std::ostream& err, std::string& fullName) {
   if (!options.placeQuery) return options;
   const std::string& query = *options.placeQuery;

@@ -10,6 +10,7 @@
 #include "settings/observer_position.hpp"
 #include "settings/settings_file.hpp"
 #include "settings/time_of_day.hpp"
+#include "settings/uv_conditions.hpp"
 #include "solar/time_zone.hpp"
 #include "solar/uv_index.hpp"
 #include "zoneinfo/system_zone.hpp"
@@ -121,6 +122,7 @@ struct StartPosition {
   Coordinate longitude, latitude;
   double zoneHours = kTimeZoneNotSet;
   int atmosphereModel = 0;
+  UvConditions uvConditions;
 };
 
 Coordinate StartCoordinate(double degrees, double minutes, double seconds,
@@ -138,14 +140,8 @@ Coordinate StartCoordinate(double degrees, double minutes, double seconds,
 
 StartPosition ReadStartPosition(const Context& context, StderrPrompter& prompter) {
   // The settings file's reader fills a whole settings record; only the position,
-  // zone and model are taken from it.
-  Settings s;
-  if (ReadSettingsFile(context.settingsFile, s, prompter)) {
-    ApplySettingsText(s);
-  } else if (const std::optional<int> model = ReadAtmosphereOnlyFile(context.settingsFile)) {
-    s.AtmosphereModel = static_cast<std::int16_t>(*model);  // chosen before any position was saved
-  }
-  prompter.report(false);
+  // zone, model and the UV index's conditions are taken from it.
+  const Settings s = ReadStartSettings(context, prompter);
   StartPosition p;
   p.longitude = StartCoordinate(s.LongitudeDegrees, s.LongitudeMinutes, s.LongitudeSeconds,
                                 s.LongitudeHemisphere, s.Longitude);
@@ -153,6 +149,7 @@ StartPosition ReadStartPosition(const Context& context, StderrPrompter& prompter
                                s.LatitudeHemisphere, s.Latitude);
   p.zoneHours = s.TimeZone;
   p.atmosphereModel = s.AtmosphereModel;
+  p.uvConditions = UvConditionsOf(s);
   return p;
 }
 
@@ -237,6 +234,17 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
   return true;
 }
 
+Settings ReadStartSettings(const Context& context, StderrPrompter& prompter) {
+  Settings s;
+  if (ReadSettingsFile(context.settingsFile, s, prompter)) {
+    ApplySettingsText(s);
+  } else if (const std::optional<int> model = ReadAtmosphereOnlyFile(context.settingsFile)) {
+    s.AtmosphereModel = static_cast<std::int16_t>(*model);  // chosen before any position was saved
+  }
+  prompter.report(false);
+  return s;
+}
+
 Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Context& context,
                    StderrPrompter& prompter) {
   std::string placeName;
@@ -252,6 +260,7 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   place.placeName = placeName;
   StartPosition start = ReadStartPosition(context, prompter);
   place.atmosphereModel = start.atmosphereModel;
+  place.uvConditions = start.uvConditions;
   // A coordinate given keeps the saved seconds out: the options have none.
   if (o.longitude) start.longitude = ParseCoordinate("--lon", *o.longitude, 'E', 'W');
   if (o.latitude) start.latitude = ParseCoordinate("--lat", *o.latitude, 'N', 'S');
@@ -277,9 +286,27 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
       zoneCheck = ZoneCheck::QuestionOnly;
     } else if (o.latitude || o.longitude) {
       zoneHours = kTimeZoneNotSet;
+      // Typed coordinates without a zone: the named zone of the nearest place.
+      if (o.latitude && o.longitude) {
+        if (const std::optional<NearPlace> near = NearestPlace(lat.value, lon.value)) {
+          place.zone = MakeNamedZone(near->place.zone);
+          if (place.zone) {
+            zoneCheck = ZoneCheck::None;
+            PrintWarning(context.err, "no zone given: using " + near->place.zone +
+                                          ", the zone of " + PlaceFullName(near->place) + ", " +
+                                          FixedText(near->kilometres, 0, 0) +
+                                          " km away (--zone or --tz sets another)");
+          }
+        }
+      }
     }
-    place.zone =
-        MakeFixedZone(zoneHours <= kTimeZoneNotSet ? EstimateTimeZone(lon.value) : zoneHours);
+    if (!place.zone) {
+      place.zone =
+          MakeFixedZone(zoneHours <= kTimeZoneNotSet ? EstimateTimeZone(lon.value) : zoneHours);
+      // A zone estimated from the longitude is no typed zone: the dialog's range
+      // (-11..+12) does not hold it back (the date line's -12 is an estimate too).
+      if (zoneHours <= kTimeZoneNotSet) zoneCheck = ZoneCheck::None;
+    }
   }
 
   // The date: given, today, tomorrow or yesterday in the place's zone, or a month

@@ -9,8 +9,10 @@
 
 #include "cli/cli_support.hpp"
 #include "output/json_writer.hpp"
+#include "settings/settings.hpp"
 #include "solar/calendar.hpp"
 #include "solar/observer.hpp"
+#include "solar/uv_model.hpp"
 #include "solar/zone_rule.hpp"
 #include "worksheet/table_request.hpp"
 
@@ -68,6 +70,8 @@ struct Place {
   // The settings file's atmosphere (or the built-in default), for a command that
   // is not given one.
   int atmosphereModel = 0;
+  // The settings file's UV index altitude, albedo and aerosol (or the defaults).
+  UvConditions uvConditions;
   CalendarDay firstDate;  // year 1995 with --month/--day, as the window
   int days = 1;
   // The zone rows and times are computed in: the named zone, or the fixed zone of
@@ -76,6 +80,10 @@ struct Place {
   OutputFormat format = OutputFormat::Text;
   std::string placeName;  // the full name of the --place city; empty without --place
 };
+
+// The settings file of context as the window starts with it (the built-in defaults
+// without one); its warnings go to standard error.
+Settings ReadStartSettings(const Context& context, StderrPrompter& prompter);
 
 // Fills a Place (the hours are checked with the date, as the window's time-of-day
 // checks do; a command without hours passes TableHours{}, whose window defaults

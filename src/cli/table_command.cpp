@@ -1,6 +1,7 @@
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
 #include "cli/table_output.hpp"
+#include "cli/uv_options.hpp"
 #include "common/ascii_case.hpp"
 #include "common/regular_file.hpp"
 #include "output/json_writer.hpp"
@@ -24,9 +25,10 @@ constexpr const char* kUsage =
     "The position table of the window's Run: one row per time step with local time,\n"
     "universal time, the sun's azimuth and elevation (degrees) and the visible, UV-A\n"
     "and UV-B sky radiance (W/(m^2 sr)); CSV and JSON add the clear-sky UV index\n"
-    "(clouds, altitude and snow not modelled). Options not given take the window's\n"
-    "values: the settings file's position, zone and atmosphere, 6 to 20 h, 60 min;\n"
-    "the date is today in the place's zone.\n"
+    "(radiative transfer for the ozone, altitude, ground and aerosol; clouds not\n"
+    "modelled). Options not given take the window's values: the settings file's\n"
+    "position, zone, atmosphere and UV Index dialog values, 6 to 20 h, 60 min; the\n"
+    "date is today in the place's zone.\n"
     "\n";
 
 constexpr const char* kExample =
@@ -52,6 +54,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   json.key("atmosphere").integer(r.atmosphereModel);
   json.key("atmosphere_name").string(AtmosphereModelOf(r.atmosphereModel).optionName);
   json.key("ozone_du").numberText(OzoneText(r.ozoneDu));
+  WriteUvJsonInputs(json, r.uvConditions);
   json.key("data_file");
   if (r.dataFile.empty()) {
     json.null();
@@ -129,8 +132,10 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   std::optional<int> model;
   std::optional<std::string> dataFile;
   std::optional<double> ozone;
+  UvOptions uvOptions;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
+    if (ReadUvOption(*name, reader, uvOptions)) continue;
     if (*name == "--start") {
       hours.startHour = ParseWholeNumber(*name, reader.value(), -32768, 32767);
     } else if (*name == "--stop") {
@@ -144,7 +149,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
     } else if (*name == "--data") {
       dataFile = std::string(reader.value());
     } else if (*name == "--help") {
-      context.out << kUsage << "options:\n" << kPlaceOptionsHelp << kTableOptionsHelp << kExample;
+      context.out << kUsage << "options:\n"
+                  << kPlaceOptionsHelp << kTableOptionsHelp << kUvConditionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
@@ -164,6 +170,7 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   inputs.atmosphereModel = model ? *model : place.atmosphereModel;
   // The UV index needs no data file: the atmosphere's ozone column, or the one given.
   inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
+  inputs.uvConditions = ResolveUvConditions(uvOptions, place.uvConditions);
 
   // The data file: one named with --data must be readable; a missing or damaged
   // file otherwise gives zero radiance with the window's warning.

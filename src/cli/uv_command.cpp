@@ -9,12 +9,15 @@
 
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
+#include "cli/uv_options.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
+#include "settings/uv_conditions.hpp"
 #include "settings/uv_report.hpp"
 #include "solar/uv_day.hpp"
 #include "solar/uv_index.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo::cli {
 
@@ -23,14 +26,19 @@ namespace {
 constexpr const char* kUsage =
     "usage: azelo uv [options]\n"
     "\n"
+    "       azelo uv --zenith DEG [--atmosphere MODEL | --ozone DU] [--altitude ...]\n"
+    "\n"
     "The day's clear-sky UV index (WHO: 40 m^2/W times the erythemally weighted\n"
-    "irradiance) from Madronich's formula for the atmosphere's ozone column, at every\n"
-    "minute of the local day (with --tz, in the offset in force at its noon): the\n"
-    "peak and its time, the WHO category of the peak, the first and last time with\n"
-    "an index of 3 or more (protection needed; \"none\" when it stays below 3), the\n"
-    "day's erythemal dose in J/m^2 and SED, and the minutes at the peak until\n"
-    "sunburn for the skin types I-VI (\"none\" past a whole day). Clear sky;\n"
-    "clouds, altitude and snow are not modelled.\n"
+    "irradiance), interpolated from libRadtran radiative-transfer computations for\n"
+    "the atmosphere's ozone column, the ground's altitude and UV albedo and the\n"
+    "aerosol, at the date's Earth-Sun distance, at every minute of the local day\n"
+    "(with --tz, in the offset in force at its noon): the peak and its time, the WHO\n"
+    "category of the peak, the first and last time with an index of 3 or more\n"
+    "(protection needed; \"none\" when it stays below 3), the day's erythemal dose in\n"
+    "J/m^2 and SED, and the minutes at the peak until sunburn for the skin types\n"
+    "I-VI (\"none\" past a whole day). Clear sky; clouds are not modelled.\n"
+    "With --zenith: the index for that solar zenith angle alone, at the mean\n"
+    "Earth-Sun distance, with no place or date.\n"
     "\n"
     "options:\n";
 
@@ -42,7 +50,12 @@ constexpr const char* kExample =
 struct UvInputs {
   int atmosphereModel = 0;
   double ozoneDu = 0;
+  UvConditions conditions;
+  double spf = 0;  // 0: none given
 };
+
+// The sun protection factor as the output names it.
+std::string SpfText(double spf) { return OzoneText(spf); }
 
 // ---- The writers: texts in, text out. ----
 
@@ -74,12 +87,22 @@ void AppendText(std::string& out, const UvDayTexts& t) {
     out.append(kSkinTypeNames[i]).append(" ").append(t.burnMinutes[i]);
   }
   out += "\n";
+  if (t.burnMinutesWithSpf[0].empty()) return;
+  out += "Burn minutes SPF   ";
+  for (std::size_t i = 0; i < t.burnMinutesWithSpf.size(); ++i) {
+    if (i > 0) out += ", ";
+    out.append(kSkinTypeNames[i]).append(" ").append(t.burnMinutesWithSpf[i]);
+  }
+  out += "\n";
 }
 
-void AppendCsvHeader(std::string& out) {
+void AppendCsvHeader(std::string& out, bool spf) {
   out += "date";
   for (std::string_view key : kKeys) out.append(",").append(key);
   for (std::string_view type : kSkinTypeNames) out.append(",burn_minutes_").append(type);
+  if (spf) {
+    for (std::string_view type : kSkinTypeNames) out.append(",burn_minutes_spf_").append(type);
+  }
   out += "\r\n";
 }
 
@@ -87,6 +110,9 @@ void AppendCsvRow(std::string& out, const std::string& date, const UvDayTexts& t
   out += date;
   for (const std::string* value : Values(t)) out.append(",").append(*value);
   for (const std::string& minutes : t.burnMinutes) out.append(",").append(minutes);
+  if (!t.burnMinutesWithSpf[0].empty()) {
+    for (const std::string& minutes : t.burnMinutesWithSpf) out.append(",").append(minutes);
+  }
   out += "\r\n";
 }
 
@@ -102,6 +128,13 @@ void WriteOwnInputs(JsonWriter& json, const UvInputs& in) {
   json.key("atmosphere").integer(in.atmosphereModel);
   json.key("atmosphere_name").string(AtmosphereModelOf(in.atmosphereModel).optionName);
   json.key("ozone_du").numberText(OzoneText(in.ozoneDu));
+  WriteUvJsonInputs(json, in.conditions);
+  json.key("spf");
+  if (in.spf > 0) {
+    json.numberText(SpfText(in.spf));
+  } else {
+    json.null();
+  }
   json.key("sky").string(kUvClearSkyNote);
 }
 
@@ -119,7 +152,65 @@ void WriteJsonDay(JsonWriter& json, const std::string& date, const UvDayTexts& t
     WriteJsonValue(json, t.burnMinutes[i], true);
   }
   json.endObject();
+  if (!t.burnMinutesWithSpf[0].empty()) {
+    json.key("burn_minutes_spf").beginObject();
+    for (std::size_t i = 0; i < t.burnMinutesWithSpf.size(); ++i) {
+      json.key(kSkinTypeNames[i]);
+      WriteJsonValue(json, t.burnMinutesWithSpf[i], true);
+    }
+    json.endObject();
+  }
   json.endObject();
+}
+
+// The header lines of the text output: the sky, the atmosphere, the conditions.
+void AppendTextHead(std::string& out, const UvInputs& in) {
+  out.append("Clear sky; clouds not modelled.\n");
+  out.append(AtmosphereModelOf(in.atmosphereModel).longName);
+  out.append(", ozone ").append(OzoneText(in.ozoneDu)).append(" DU\n");
+  out.append(UvConditionsLine(in.conditions)).append("\n");
+  if (in.spf > 0) out.append("Sunscreen SPF ").append(SpfText(in.spf)).append("\n");
+}
+
+// azelo uv --zenith: one index, no place or date, at the mean Earth-Sun distance.
+void WriteZenith(std::string& out, OutputFormat format, const UvInputs& in, double zenithDeg) {
+  const double index = UvIndexAtZenith(MakeUvAtmosphere(in.ozoneDu, in.conditions), zenithDeg);
+  const std::string indexText = FixedText(index, 0, 3);
+  const std::string zenithText = OzoneText(zenithDeg);
+  if (format == OutputFormat::Text) {
+    AppendTextHead(out, in);
+    out.append("Zenith angle       ").append(zenithText).append(" deg\n");
+    out.append("Earth-Sun distance mean (1 AU)\n");
+    out.append("UV index           ").append(indexText).append("\n");
+  } else if (format == OutputFormat::Csv) {
+    out.append(
+        "zenith_deg,ozone_du,altitude_m,albedo,aerosol_tau550,earth_sun_distance_au,uv_index\r\n");
+    out.append(zenithText).append(",").append(OzoneText(in.ozoneDu));
+    out.append(",").append(OzoneText(in.conditions.altitudeM));
+    out.append(",").append(OzoneText(in.conditions.albedo));
+    out.append(",").append(OzoneText(in.conditions.aerosolTau));
+    out.append(",1,").append(indexText).append("\r\n");
+  } else {
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("command").string("uv");
+    json.key("inputs").beginObject();
+    json.key("zenith_deg").numberText(zenithText);
+    json.key("atmosphere").integer(in.atmosphereModel);
+    json.key("atmosphere_name").string(AtmosphereModelOf(in.atmosphereModel).optionName);
+    json.key("ozone_du").numberText(OzoneText(in.ozoneDu));
+    WriteUvJsonInputs(json, in.conditions);
+    json.key("earth_sun_distance_au").integer(1);
+    json.key("sky").string(kUvClearSkyNote);
+    json.endObject();
+    json.key("uv_index").numberText(indexText);
+    json.endObject();
+  }
+}
+
+bool GivesPlaceOrDate(const PlaceOptions& o) {
+  return o.latitude || o.longitude || o.zoneHours || o.tzName || o.placeQuery || o.date ||
+         o.month || o.day || o.days != 1;
 }
 
 }  // namespace
@@ -128,21 +219,44 @@ const char* const kUvOptionsHelp =
     "  --atmosphere MODEL 1..5 or tropical, midlatitude-summer, midlatitude-winter,\n"
     "                     subarctic-summer, subarctic-winter (its ozone column)\n"
     "  --ozone DU         total ozone column, 100..600 Dobson units, in place of the\n"
-    "                     atmosphere's\n";
+    "                     atmosphere's\n"
+    "  --spf N            also the burn minutes with a sunscreen of that sun\n"
+    "                     protection factor, 1..100 (the minutes times N: the label's\n"
+    "                     factor, for 2 mg/cm^2 of sunscreen)\n"
+    "  --zenith DEG       the index at that solar zenith angle, 0..180 degrees (0 at\n"
+    "                     90 and beyond), without a place or a date\n";
 
 int RunUvCommand(const Context& context, std::span<const std::string_view> args) {
   OptionReader reader(args);
   PlaceOptions placeOptions;
   std::optional<int> model;
   std::optional<double> ozone;
+  std::optional<double> spf;
+  std::optional<double> zenith;
+  UvOptions uvOptions;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
+    if (ReadUvOption(*name, reader, uvOptions)) continue;
     if (*name == "--atmosphere") {
       model = ParseAtmosphereOption(reader.value(), "uv");
     } else if (*name == "--ozone") {
       ozone = ParseOzoneOption(reader.value());
+    } else if (*name == "--spf") {
+      const std::string_view text = reader.value();
+      spf = ParseDecimalReal(text);
+      if (!spf || !(*spf >= kMinSpf && *spf <= kMaxSpf)) {
+        throw BadInput("--spf needs a sun protection factor from 1 to 100, not '" +
+                       std::string(text) + "'");
+      }
+    } else if (*name == "--zenith") {
+      const std::string_view text = reader.value();
+      zenith = ParseDecimalReal(text);
+      if (!zenith || !(*zenith >= 0 && *zenith <= 180)) {
+        throw BadInput("--zenith needs a solar zenith angle from 0 to 180 degrees, not '" +
+                       std::string(text) + "'");
+      }
     } else if (*name == "--help") {
-      context.out << kUsage << kPlaceOptionsHelp << kUvOptionsHelp << kExample;
+      context.out << kUsage << kPlaceOptionsHelp << kUvOptionsHelp << kUvConditionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
@@ -150,14 +264,32 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   }
 
   StderrPrompter prompter(context.err);
-  const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
   UvInputs inputs;
-  inputs.atmosphereModel = model ? *model : place.atmosphereModel;
-  if (inputs.atmosphereModel < 1 || inputs.atmosphereModel > 5) inputs.atmosphereModel = 0;
-  inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
-  if (!(inputs.ozoneDu > 0)) {
-    throw BadInput("azelo uv needs an atmosphere (--atmosphere) or an ozone column (--ozone)");
+  const auto resolveAtmosphere = [&](int startModel, const UvConditions& startConditions) {
+    inputs.atmosphereModel = model ? *model : startModel;
+    if (!IsAtmosphereModel(inputs.atmosphereModel)) inputs.atmosphereModel = 0;
+    inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
+    if (!(inputs.ozoneDu > 0)) {
+      throw BadInput("azelo uv needs an atmosphere (--atmosphere) or an ozone column (--ozone)");
+    }
+    inputs.conditions = ResolveUvConditions(uvOptions, startConditions);
+    inputs.spf = spf.value_or(0);
+  };
+  if (zenith) {
+    if (GivesPlaceOrDate(placeOptions)) {
+      throw BadInput(
+          "--zenith takes no place, zone or date: it gives the index for the angle alone", true);
+    }
+    if (spf) throw BadInput("--spf needs a day: it cannot be used with --zenith", true);
+    const Settings start = ReadStartSettings(context, prompter);
+    resolveAtmosphere(start.AtmosphereModel, UvConditionsOf(start));
+    BufferedOutput output(context.out);
+    WriteZenith(output.text(), placeOptions.format, inputs, *zenith);
+    output.flush();
+    return kExitSuccess;
   }
+  const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
+  resolveAtmosphere(place.atmosphereModel, place.uvConditions);
   const OutputFormat format = place.format;
   const bool several = place.days > 1;
 
@@ -165,19 +297,18 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   std::string& out = output.text();
   JsonWriter json(out);
   if (format == OutputFormat::Text) {
-    out.append("Clear sky; clouds, altitude and snow not modelled.\n");
-    out.append(AtmosphereModelOf(inputs.atmosphereModel).longName);
-    out.append(", ozone ").append(OzoneText(inputs.ozoneDu)).append(" DU\n");
+    AppendTextHead(out, inputs);
   } else if (format == OutputFormat::Csv) {
-    AppendCsvHeader(out);
+    AppendCsvHeader(out, inputs.spf > 0);
   } else {
     BeginDaysDocument(json, "uv", place, [&](JsonWriter& j) { WriteOwnInputs(j, inputs); });
   }
   for (int d = 0; d < place.days; ++d) {
     const CalendarDay date = AddDays(place.firstDate, d);
     const std::string iso = IsoDate(date);
+    const UvAtmosphere atmosphere = MakeUvAtmosphere(inputs.ozoneDu, inputs.conditions);
     const UvDayTexts texts =
-        FormatUvDay(ComputeUvDay(DayObserver(place, date), date, inputs.ozoneDu));
+        FormatUvDay(ComputeUvDay(DayObserver(place, date), date, atmosphere, inputs.spf));
     if (format == OutputFormat::Text) {
       if (several) out.append("\n").append(iso).append("\n");
       AppendText(out, texts);

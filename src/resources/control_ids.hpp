@@ -66,7 +66,8 @@ inline constexpr int kNoonElevation = 631;
 inline constexpr int kDayLength = 632;
 }  // namespace suntimes
 
-// The UV Index dialog ("UVINDEX"): the day, the atmosphere and the summary's boxes.
+// The UV Index dialog ("UVINDEX"): the day, the atmosphere, the ground and air, and the
+// summary's boxes.
 namespace uvindex {
 inline constexpr int kDateLine = 641;
 inline constexpr int kAtmosphereLine = 642;
@@ -78,6 +79,12 @@ inline constexpr int kProtectionTo = 647;
 inline constexpr int kDoseJPerM2 = 648;
 inline constexpr int kDoseSed = 649;
 inline constexpr int kBurnFirst = 650;  // skin type I; II..VI follow
+// The ground and air of the index, which the user may change, and the button that
+// computes the day again with them.
+inline constexpr int kAltitude = 660;
+inline constexpr int kSurface = 661;
+inline constexpr int kAerosol = 662;
+inline constexpr int kApply = 663;
 }  // namespace uvindex
 
 // Print scale and print origin ("PSCALE", "PRTPOS"): the x and y values.

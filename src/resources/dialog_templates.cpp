@@ -164,10 +164,16 @@ constexpr std::array kSunTimesControls = {
     DefaultButton(cmd::kOk, "&Ok", 89, SunTimesRow(7) + 4, 32, 15),
 };
 
-// The UV index of the day: the same layout as the Sun Times dialog, a label and
-// one or two read-only boxes per row, then the burn minutes of the six skin types.
+// The UV index of the day: the ground and air the user may change (two rows of
+// boxes and the button that applies them), then the same layout as the Sun Times
+// dialog, a label and one or two read-only boxes per row, then the burn minutes of
+// the six skin types.
 constexpr int kUvRows = 6;
-constexpr int UvRow(int row) { return kSunTimesFirstRow + row * kSunTimesRowStep; }
+constexpr int kUvInputRow = 28;
+constexpr int kUvInputStep = 15;
+constexpr int kUvFirstRow = kUvInputRow + 2 * kUvInputStep + 4;
+constexpr int UvRow(int row) { return kUvFirstRow + row * kSunTimesRowStep; }
+constexpr unsigned kUvInput = kBox | kAutoHScroll;
 constexpr DialogControl UvLabel(std::string_view text, int row) {
   return Label(kUnaddressed, text, kSunTimesLabelX, UvRow(row) + 2, kSunTimesLabelWidth, 8);
 }
@@ -190,6 +196,15 @@ constexpr DialogControl UvBurnBox(int k) {
 constexpr std::array kUvIndexControls = {
     Label(uvindex::kDateLine, "", kSunTimesLabelX, 6, 196, 8),
     Label(uvindex::kAtmosphereLine, "", kSunTimesLabelX, 16, 196, 8),
+    Label(kUnaddressed, "&Altitude, m:", kSunTimesLabelX, kUvInputRow + 2, 52, 8),
+    Edit(uvindex::kAltitude, "", 58, kUvInputRow, 30, kSunTimesBoxHeight, kUvInput, 12),
+    Label(kUnaddressed, "Aero&sol (550 nm):", 96, kUvInputRow + 2, 70, 8),
+    Edit(uvindex::kAerosol, "", 168, kUvInputRow, 32, kSunTimesBoxHeight, kUvInput, 12),
+    Label(kUnaddressed, "S&urface or albedo:", kSunTimesLabelX, kUvInputRow + kUvInputStep + 2, 74,
+          8),
+    Edit(uvindex::kSurface, "", 82, kUvInputRow + kUvInputStep, 58, kSunTimesBoxHeight, kUvInput,
+         16),
+    Button(uvindex::kApply, "A&pply", 150, kUvInputRow + kUvInputStep - 1, 50, 14),
     UvLabel("Peak UV index:", 0),
     UvBox(uvindex::kPeakIndex, kSunTimesMorningX, 0),
     UvBox(uvindex::kPeakTime, kSunTimesEveningX, 0),
@@ -203,8 +218,7 @@ constexpr std::array kUvIndexControls = {
     UvBox(uvindex::kDoseSed, kSunTimesEveningX, 3, kUvDoseWidth),
     Label(kUnaddressed, "J/m2", kSunTimesMorningX + kUvDoseWidth + 2, UvRow(3) + 2, 16, 8),
     Label(kUnaddressed, "SED", kSunTimesEveningX + kUvDoseWidth + 2, UvRow(3) + 2, 16, 8),
-    Label(kUnaddressed, "Clear sky; clouds, altitude and snow not modelled.", kSunTimesLabelX,
-          UvRow(4) + 2, 196, 8),
+    Label(kUnaddressed, "Clear sky; clouds not modelled.", kSunTimesLabelX, UvRow(4) + 2, 196, 8),
     Label(kUnaddressed, "Minutes at the peak to sunburn, skin type:", kSunTimesLabelX, UvRow(5) + 2,
           196, 8),
     UvBurnLabel("I", 0),

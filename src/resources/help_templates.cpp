@@ -244,11 +244,15 @@ constexpr auto kUvIndexLines = std::to_array<std::string_view>({
     "of the last Run, with the categories'",
     "bands behind it.",
     "",
-    "The index is Madronich's formula for",
-    "the sun's height and the atmosphere's",
-    "ozone. Clear sky; clouds, altitude and",
-    "snow not modelled: clouds lower it,",
-    "height and snow raise it.",
+    "The index is interpolated from",
+    "radiative-transfer computations",
+    "(libRadtran) for the sun's height, the",
+    "atmosphere's ozone and the Altitude,",
+    "Surface (grass, soil, sand, water, snow,",
+    "fresh-snow, or an albedo) and Aerosol",
+    "given in the dialog; Apply computes the",
+    "day again and saves them. Clear sky;",
+    "clouds, which lower it, not modelled.",
 });
 
 // Client-area sizes of the help dialogs, dialog units.
@@ -258,7 +262,7 @@ constexpr DialogSize kGraphInfoSize{147, 160};
 constexpr DialogSize kResetSize{142, 91};
 constexpr DialogSize kSunriseSize{142, 106};
 constexpr DialogSize kSunTimesHelpSize{160, 230};
-constexpr DialogSize kUvIndexHelpSize{160, 230};
+constexpr DialogSize kUvIndexHelpSize{160, 262};
 constexpr DialogSize kTimeZoneSize{171, 156};
 constexpr DialogSize kIntensitySize{145, 79};
 constexpr DialogSize kPrintSize{146, 134};

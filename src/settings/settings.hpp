@@ -7,6 +7,7 @@
 
 #include "common/atmosphere_models.hpp"
 #include "solar/time_conversions.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo {
 
@@ -100,6 +101,18 @@ struct AtmosphereSettings {
   bool operator==(const AtmosphereSettings&) const = default;
 };
 
+// The UV index's ground and air, from the UV Index dialog; settings-file keys
+// uvalt, uvalb and uvaer (a file without them reads as these defaults).
+struct UvSettings {
+  double UvAltitude = 0;  // metres above sea level
+  std::string UvAltitudeText = "0";
+  double UvAlbedo = kGrassAlbedo;  // the ground's UV albedo
+  std::string UvAlbedoText = "0.03";
+  double UvAerosol = kDefaultAerosolTau;  // aerosol optical depth at 550 nm
+  std::string UvAerosolText = "0.1";
+  bool operator==(const UvSettings&) const = default;
+};
+
 // Graph printing: scale factors and origin offsets (millimetres).
 struct GraphPrintSettings {
   double PrintScaleX = 1.0;
@@ -129,6 +142,7 @@ struct DateZoneSettings {
 struct Settings : PositionSettings,
                   TimeOfDaySettings,
                   AtmosphereSettings,
+                  UvSettings,
                   GraphPrintSettings,
                   DateZoneSettings {
   // The last accepted observer-position OK changed a value.

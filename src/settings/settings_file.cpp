@@ -11,6 +11,7 @@
 
 #include "common/number_text.hpp"
 #include "settings/profile.hpp"
+#include "settings/uv_conditions.hpp"
 #include "zoneinfo/system_zone.hpp"
 
 namespace azelo {
@@ -53,6 +54,20 @@ bool IsBadValue(const KeyValue& value, std::size_t maxLength) {
   return value.length == 0 || value.text.front() == '?' || value.length > maxLength;
 }
 
+// The UV index's keys, each on its own: a file from before them, or with one
+// unreadable, keeps that value's default and loses nothing else.
+void ReadUvKeys(const Profile& profile, Settings& settings) {
+  UvConditions c = UvConditionsOf(settings);
+  const KeyValue altitude = ReadKey(profile, "uvalt");
+  if (const auto v = ParseUvAltitude(altitude.text); v && !IsBadValue(altitude, 4))
+    c.altitudeM = *v;
+  const KeyValue albedo = ReadKey(profile, "uvalb");
+  if (const auto v = ParseUvAlbedo(albedo.text); v && !IsBadValue(albedo, 4)) c.albedo = *v;
+  const KeyValue aerosol = ReadKey(profile, "uvaer");
+  if (const auto v = ParseUvAerosol(aerosol.text); v && !IsBadValue(aerosol, 4)) c.aerosolTau = *v;
+  StoreUvConditions(settings, c);
+}
+
 }  // namespace
 
 std::string DefaultSettingsFilePath() {
@@ -80,7 +95,11 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
   }
 
   const KeyValue longdeg = ReadKey(profile, "Longdeg");
-  if (longdeg.length > 0 && longdeg.text.front() == '?') return false;
+  if (longdeg.length > 0 && longdeg.text.front() == '?') {
+    // No position saved yet; the UV Index dialog's values may be.
+    ReadUvKeys(profile, settings);
+    return false;
+  }
 
   bool good = longdeg.length > 0 && longdeg.length <= 3;
 
@@ -119,6 +138,7 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
   settings.LatitudeHemisphere = latns.text.substr(0, 1);
   settings.TimeZoneText = timzon.text;
   settings.AtmosphereText = atmodel.text;
+  ReadUvKeys(profile, settings);
   return true;
 }
 
@@ -155,6 +175,15 @@ std::optional<int> ReadAtmosphereOnlyFile(const std::string& path) {
     return std::nullopt;
   }
   return model.value;
+}
+
+bool WriteUvSettingsFile(const std::string& path, const Settings& settings, std::string* error) {
+  const std::array<ProfileEntry, 3> entries = {{
+      {"uvalt", settings.UvAltitudeText},
+      {"uvalb", settings.UvAlbedoText},
+      {"uvaer", settings.UvAerosolText},
+  }};
+  return WriteProfileStrings(kSection, entries, path, error);
 }
 
 void ReadDateZoneFile(const std::string& path, DateZoneSettings& settings, Prompter& mainWindow) {

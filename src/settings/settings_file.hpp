@@ -44,6 +44,13 @@ bool WriteAtmosphereFile(const std::string& path, const AtmosphereSettings& atmo
 // saved); nothing for any other file, which ReadSettingsFile reads as before.
 std::optional<int> ReadAtmosphereOnlyFile(const std::string& path);
 
+// Stores the UV Index dialog's values (keys uvalt, uvalb, uvaer: UvAltitudeText,
+// UvAlbedoText, UvAerosolText) in the same way, leaving every other key as it is.
+// ReadSettingsFile reads them, each on its own: one missing or out of range keeps
+// its default, and they are read also from a file that holds no position yet.
+bool WriteUvSettingsFile(const std::string& path, const Settings& settings,
+                         std::string* error = nullptr);
+
 // Reads the Date and Zone dialog's keys of section "azelo", each on its own:
 // `year` (1901..2099, or empty), `tzname` (a zone database name, or empty) and
 // `opentoday` ("1" or "0"); the keys of the observer position are not looked at,

@@ -3,6 +3,7 @@
 #include "common/number_text.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/sun_times_report.hpp"
+#include "settings/uv_conditions.hpp"
 #include "solar/sun_times_text.hpp"
 #include "solar/uv_index.hpp"
 
@@ -24,6 +25,11 @@ UvDayTexts FormatUvDay(const UvDay& day) {
   for (std::size_t i = 0; i < t.burnMinutes.size(); ++i) {
     const bool burns = day.sunUp && day.burnMinutes[i] <= kMinutesPerDay;
     t.burnMinutes[i] = burns ? FixedText(day.burnMinutes[i], 0, 0) : std::string(kUvNoneText);
+    if (day.spf > 0) {
+      const bool burnsWithSpf = day.sunUp && day.burnMinutesWithSpf[i] <= kMinutesPerDay;
+      t.burnMinutesWithSpf[i] =
+          burnsWithSpf ? FixedText(day.burnMinutesWithSpf[i], 0, 0) : std::string(kUvNoneText);
+    }
   }
   return t;
 }
@@ -37,8 +43,20 @@ UvReport PrepareUvReport(const Settings& settings) {
   report.dateLine = SunTimesDateLine(date, observer.zoneHours);
   report.atmosphereLine = std::string(AtmosphereModelOf(model).longName);
   report.atmosphereLine.append(", ozone ").append(FixedText(ozone, 0, 0)).append(" DU");
-  report.texts = FormatUvDay(ComputeUvDay(observer, date, ozone));
+  const UvConditions conditions = UvConditionsOf(settings);
+  report.conditionsLine = UvConditionsLine(conditions);
+  report.texts = FormatUvDay(ComputeUvDay(observer, date, MakeUvAtmosphere(ozone, conditions)));
   return report;
+}
+
+std::string UvConditionsLine(const UvConditions& c) {
+  std::string line = "altitude " + UvAltitudeText(c.altitudeM) + " m, ";
+  const std::string_view surface = UvSurfaceName(c.albedo);
+  if (!surface.empty()) line.append(surface).append(" (");
+  line.append("albedo ").append(UvDecimalText(c.albedo));
+  if (!surface.empty()) line.append(")");
+  line.append(", aerosol ").append(UvDecimalText(c.aerosolTau));
+  return line;
 }
 
 }  // namespace azelo

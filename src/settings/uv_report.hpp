@@ -12,8 +12,7 @@
 namespace azelo {
 
 // Shown wherever the index is shown.
-inline constexpr std::string_view kUvClearSkyNote =
-    "clear sky; clouds, altitude and snow not modelled";
+inline constexpr std::string_view kUvClearSkyNote = "clear sky; clouds not modelled";
 
 // The skin types' names, I..VI.
 inline constexpr std::array<std::string_view, 6> kSkinTypeNames = {"I",  "II", "III",
@@ -32,6 +31,8 @@ struct UvDayTexts {
   std::string doseSed;     // one decimal: "45.2"
   // Whole minutes for skin types I..VI, or "none" when the sun stays down.
   std::array<std::string, 6> burnMinutes;
+  // The same under the day's sun protection factor; empty when it has none.
+  std::array<std::string, 6> burnMinutesWithSpf;
 };
 
 UvDayTexts FormatUvDay(const UvDay& day);
@@ -40,12 +41,19 @@ UvDayTexts FormatUvDay(const UvDay& day);
 struct UvReport {
   std::string dateLine;        // the day and the zone, as the Sun Times dialog has it
   std::string atmosphereLine;  // "Midlatitude summer, ozone 332 DU"
+  // "altitude 0 m, grass (albedo 0.03), aerosol 0.1"
+  std::string conditionsLine;
   UvDayTexts texts;
 };
 
 // The UV index summary of the settings' observer (Longitude, Latitude, the zone the
 // sun computations use) on the settings' Month and Day in CalculationYear, for the
-// settings' AtmosphereModel's ozone column.
+// settings' AtmosphereModel's ozone column and the UV Index dialog's altitude,
+// surface and aerosol.
 UvReport PrepareUvReport(const Settings& settings);
+
+// "altitude 3600 m, snow (albedo 0.6), aerosol 0.1": the conditions as the UV texts
+// name them.
+std::string UvConditionsLine(const UvConditions& conditions);
 
 }  // namespace azelo

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "solar/solar_position.hpp"
 #include "solar/time_conversions.hpp"
 #include "solar/uv_index.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo {
 
@@ -105,15 +107,22 @@ std::string_view UvCategoryName(UvCategory category) {
   return "Low";
 }
 
-UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date, double ozoneDu) {
+UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
+                   const UvAtmosphere& atmosphere, double spf) {
   UvDay day;
-  day.ozoneDu = ozoneDu;
-  const double scale = UvIndexScale(ozoneDu);
+  day.ozoneDu = atmosphere.ozoneDu;
+  day.atmosphere = atmosphere;
+  day.earthSunFactor = EarthSunFactorOfDate(date);
+  day.spf = spf;
+  // No ozone column (no atmosphere chosen): nothing to compute with, as at night.
+  if (!(atmosphere.ozoneDu > 0)) return day;
+  const std::shared_ptr<const UvIndexTable> table = UvIndexTableFor(atmosphere);
+  const double factor = day.earthSunFactor;
   const SunCosineTrack sun(observer, date);
   double sum = 0;  // trapezoidal sum of the index over the minutes
   for (int minute = 0; minute <= kMinutesPerDay; ++minute) {
     const double hours = minute / 60.0;
-    const double index = UvIndexFromCosine(scale, sun.cosineAt(hours));
+    const double index = table->atCosine(sun.cosineAt(hours)) * factor;
     sum += (minute == 0 || minute == kMinutesPerDay) ? 0.5 * index : index;
     if (index > day.peakIndex) {
       day.peakIndex = index;
@@ -133,6 +142,7 @@ UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date, double ozo
     const double peakIrradiance = day.peakIndex * kUvIndexIrradiance;
     for (std::size_t type = 0; type < kSkinTypeMedJPerM2.size(); ++type) {
       day.burnMinutes[type] = kSkinTypeMedJPerM2[type] / peakIrradiance / kSecondsPerMinute;
+      if (spf > 0) day.burnMinutesWithSpf[type] = day.burnMinutes[type] * spf;
     }
   }
   return day;

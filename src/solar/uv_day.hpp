@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "solar/observer.hpp"
+#include "solar/uv_model.hpp"
 
 // The clear-sky UV index over one day for one observer: its peak and when, the hours
 // when protection is needed, the WHO category of the peak, the day's erythemal dose
 // and the minutes of exposure at the peak that give each skin type its minimal
-// erythemal dose. The index comes from UvIndexFromCosine (uv_index.hpp) for the sun
-// of SunCosineAt, at every whole minute of local standard time from 0:00 to 24:00 of
-// the date.
+// erythemal dose. The index comes from the radiative-transfer model (uv_model.hpp)
+// for the sun of SunCosineAt, at every whole minute of local standard time from 0:00
+// to 24:00 of the date, times the Earth-Sun factor of the date.
 namespace azelo {
 
 // The index from which WHO advises protection.
@@ -50,6 +51,8 @@ double SunCosineAt(const Observer& observer, const CalendarDay& date, double loc
 // The day's UV index summary.
 struct UvDay {
   double ozoneDu = 0;         // the ozone column used
+  UvAtmosphere atmosphere;    // everything the index was computed for
+  double earthSunFactor = 1;  // (1 AU / r)^2 of the date (EarthSunFactorOfDate)
   double peakIndex = 0;       // the largest index of the day's minutes
   double peakLocalHours = 0;  // its minute, hours after 0:00 local standard time
   bool sunUp = false;         // the index is above 0 at some minute of the day
@@ -64,19 +67,31 @@ struct UvDay {
   // Minutes at the peak's index until the minimal erythemal dose of skin type
   // I..VI; meaningful only when sunUp.
   std::array<double, 6> burnMinutes{};
+  // The sun protection factor the day was computed with (0: none), and the minutes
+  // until the minimal erythemal dose under it: burnMinutes times the factor, as the
+  // factor is defined (the ratio of the doses that redden protected and unprotected
+  // skin, ISO 24444, for the sunscreen applied at 2 mg/cm^2).
+  double spf = 0;
+  std::array<double, 6> burnMinutesWithSpf{};
 };
+
+// The sun protection factors a user may give.
+inline constexpr double kMinSpf = 1;
+inline constexpr double kMaxSpf = 100;
 
 // The UV index summary of one observer's date.
 //
 // Given:
 //   observer  longitude and latitude (degrees), zone (hours)
 //   date      calendar date
-//   ozoneDu   total ozone column, Dobson units (OzoneColumnDu)
+//   atmosphere  total ozone column (OzoneColumnDu), altitude, albedo, aerosol
+//   spf       a sun protection factor for burnMinutesWithSpf, or 0 for none
 // Returned:
 //   UvDay     from the index at the 1441 whole minutes 0:00..24:00 of local standard
 //             time: the peak at the first minute of the largest index, the
 //             protection hours, and the dose by the trapezoidal rule over the minutes
 //             (index x kUvIndexIrradiance W/m^2 x 60 s per minute)
-UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date, double ozoneDu);
+UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
+                   const UvAtmosphere& atmosphere, double spf = 0);
 
 }  // namespace azelo

@@ -190,21 +190,21 @@ UvIndexTable::UvIndexTable(const UvAtmosphere& atmosphere) : atmosphere_(atmosph
   }
 }
 
-const UvIndexTable& UvIndexTableFor(const UvAtmosphere& atmosphere) {
-  // A table costs some microseconds to make; a request's days and a window's redraws
-  // use the same one again.
+std::shared_ptr<const UvIndexTable> UvIndexTableFor(const UvAtmosphere& atmosphere) {
+  // A table costs some microseconds to make; a request's days, a day series and a
+  // window's redraws use the same one again.
   constexpr std::size_t kKept = 4;
-  thread_local std::vector<std::unique_ptr<UvIndexTable>> kept;
+  thread_local std::vector<std::shared_ptr<const UvIndexTable>> kept;
   for (std::size_t i = 0; i < kept.size(); ++i) {
     if (kept[i]->atmosphere() == atmosphere) {
       std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
                   kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      return *kept.front();
+      return kept.front();
     }
   }
   if (kept.size() == kKept) kept.pop_back();
-  kept.insert(kept.begin(), std::make_unique<UvIndexTable>(atmosphere));
-  return *kept.front();
+  kept.insert(kept.begin(), std::make_shared<const UvIndexTable>(atmosphere));
+  return kept.front();
 }
 
 double UvIndexAtZenith(const UvAtmosphere& atmosphere, double zenithDeg) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -54,6 +55,19 @@ struct UvAtmosphere {
   double aerosolTau = kDefaultAerosolTau;  // aerosol optical depth at 550 nm (0-0.3)
   bool operator==(const UvAtmosphere&) const = default;
 };
+
+// What the index depends on besides the sun and the ozone column: the place's
+// ground and air, as a request or the settings carry them.
+struct UvConditions {
+  double altitudeM = 0;
+  double albedo = kGrassAlbedo;
+  double aerosolTau = kDefaultAerosolTau;
+  bool operator==(const UvConditions&) const = default;
+};
+
+inline UvAtmosphere MakeUvAtmosphere(double ozoneDu, const UvConditions& c) {
+  return {ozoneDu, c.altitudeM, c.albedo, c.aerosolTau};
+}
 
 // The index at the grid's 47 zenith angles for one atmosphere, and between them.
 //
@@ -118,8 +132,9 @@ class UvIndexTable {
 };
 
 // The table of an atmosphere, made once and kept for the next caller with the same
-// atmosphere (the last few are kept, per thread).
-const UvIndexTable& UvIndexTableFor(const UvAtmosphere& atmosphere);
+// atmosphere (the last few are kept, per thread; a caller's table stays valid for as
+// long as it holds it).
+std::shared_ptr<const UvIndexTable> UvIndexTableFor(const UvAtmosphere& atmosphere);
 
 // The clear-sky index at a zenith angle (degrees) at the mean Earth-Sun distance.
 double UvIndexAtZenith(const UvAtmosphere& atmosphere, double zenithDeg);

@@ -35,8 +35,9 @@ struct RunResult {
 };
 
 // A Run's result before its rows: the request of the window's Run for settings
-// after the position guards and the zone estimate (RunTableRequest, a fixed zone
-// of settings.TimeZone), owning a copy of the radiance block and the zone, and the
+// after the position guards and the zone estimate (RunTableRequest, in the named
+// zone of settings.ZoneName when one is set, else a fixed zone of
+// settings.TimeZone), owning a copy of the radiance block and the zone, and the
 // parameter texts of its first date.
 RunResult StartRunResult(const Settings& settings, const RadianceTables& radiance);
 

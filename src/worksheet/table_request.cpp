@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "settings/sun_observer.hpp"
+#include "settings/uv_conditions.hpp"
 #include "solar/time_conversions.hpp"
 #include "solar/uv_index.hpp"
 
@@ -30,7 +31,10 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
       dayStart_(DaysSinceEpoch(date) * kSecondsPerDay),
       after_(after) {
   const TableHours& h = request.hours;
-  if (request.ozoneDu > 0) uvScale_ = UvIndexScale(request.ozoneDu);
+  if (request.ozoneDu > 0) {
+    uvTable_ = UvIndexTableFor(MakeUvAtmosphere(request.ozoneDu, request.uvConditions));
+    uvFactor_ = EarthSunFactorOfDate(date);
+  }
   const std::optional<double> fixed = request.zone->fixedHours();
   fixed_ = fixed.has_value();
   int rows = 0;
@@ -77,7 +81,7 @@ TableRow TableDayRows::row(int i) const {
     row.offsetSeconds = offset;
   }
   row.date = date_;
-  if (uvScale_ > 0) row.uvIndex = UvIndexFromScale(uvScale_, row.sun.Elevation);
+  if (uvTable_) row.uvIndex = uvTable_->atElevation(row.sun.Elevation) * uvFactor_;
   return row;
 }
 
@@ -100,6 +104,7 @@ TableRequest MakeTableRequest(const TableInputs& in, const RadianceTables& radia
   r.radiance = &radiance;
   r.dataFile = std::move(dataFile);
   r.ozoneDu = in.ozoneDu;
+  r.uvConditions = in.uvConditions;
   return r;
 }
 
@@ -113,6 +118,7 @@ TableInputs RunTableInputs(const Settings& s, const ZoneRule& zone) {
   in.hours = {s.StartHour, s.StopHour, s.Increment};
   in.atmosphereModel = s.AtmosphereModel;
   in.ozoneDu = OzoneColumnDu(s.AtmosphereModel);
+  in.uvConditions = UvConditionsOf(s);
   return in;
 }
 
@@ -121,9 +127,26 @@ TableRequest RunTableRequest(const Settings& s, const RadianceTables& radiance,
   return MakeTableRequest(RunTableInputs(s, zone), radiance);
 }
 
+std::string ZoneParameterText(std::string_view zoneName) {
+  // The last part of the name is the place the zone is named after ("Berlin" of
+  // Europe/Berlin, "New York" of America/New_York): a blank, then that part with
+  // blanks for underscores, cut to the field.
+  const std::size_t slash = zoneName.rfind('/');
+  std::string text = " ";
+  text += slash == std::string_view::npos ? zoneName : zoneName.substr(slash + 1);
+  for (char& c : text) {
+    if (c == '_') c = ' ';
+  }
+  text.resize(kFieldWidth, ' ');
+  return text;
+}
+
 ParameterTexts DayParameterTexts(const TableRequest& r, const CalendarDay& date) {
-  return ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
-                                r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  ParameterTexts texts =
+      ObserverParameterTexts(date.day, date.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+                             r.observer.longitudeDeg, r.longitudeHemisphere, r.atmosphereModel);
+  if (!r.zone->fixedHours()) texts[4] = ZoneParameterText(r.zone->description());
+  return texts;
 }
 
 }  // namespace azelo

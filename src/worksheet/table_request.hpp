@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "settings/settings.hpp"
 #include "solar/calendar.hpp"
 #include "solar/observer.hpp"
+#include "solar/uv_model.hpp"
 #include "solar/zone_rule.hpp"
 #include "worksheet/table_row.hpp"
 #include "worksheet/table_rows.hpp"
@@ -41,6 +43,8 @@ struct TableInputs {
   // Total ozone column of the UV index, Dobson units (OzoneColumnDu: the
   // atmosphere's, or the user's); 0 gives no UV index (0).
   double ozoneDu = 0;
+  // The place's ground and air for the UV index: altitude, albedo, aerosol.
+  UvConditions uvConditions;
 };
 
 // Everything a table needs, checked: numbers and rules, no box texts.
@@ -55,6 +59,7 @@ struct TableRequest {
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
   std::string dataFile;                      // the data file read; empty for none
   double ozoneDu = 0;                        // as TableInputs::ozoneDu
+  UvConditions uvConditions;                 // as TableInputs::uvConditions
 };
 
 // The request of inputs, with radiance the block of the inputs' model (its
@@ -97,7 +102,10 @@ class TableDayRows {
   double zoneHours_ = 0;
   long long firstInstant_ = 0;  // named zones: the instant of local startHour
   int skipped_ = 0;             // rows left out at the start (after)
-  double uvScale_ = 0;          // UvIndexScale of the request's ozone column
+  // The index over the sun's elevation for the request's atmosphere (none without
+  // an ozone column), and the Earth-Sun factor of the date.
+  std::shared_ptr<const UvIndexTable> uvTable_;
+  double uvFactor_ = 1;
   int rows_ = 0;
   std::optional<long long> after_;
 };
@@ -128,7 +136,12 @@ TableInputs RunTableInputs(const Settings& settings, const ZoneRule& zone);
 TableRequest RunTableRequest(const Settings& settings, const RadianceTables& radiance,
                              const ZoneRule& zone);
 
-// Field-8 texts of one day's worksheet.
+// Field-8 texts of one day's worksheet; a named zone is named in the fifth row of
+// each block (ZoneParameterText).
 ParameterTexts DayParameterTexts(const TableRequest& request, const CalendarDay& date);
+
+// The parameter field naming a zone of the database: " Berlin" for Europe/Berlin,
+// " New Yo" for America/New_York, " UTC" for UTC (7 characters).
+std::string ZoneParameterText(std::string_view zoneName);
 
 }  // namespace azelo

@@ -99,6 +99,7 @@ ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
           Cut(FixedText(std::abs(longitudeDeg), 5, 1) + " " + std::string(longitudeHemisphere)),
           std::string(knownModel ? AtmosphereLabels[static_cast<std::size_t>(atmosphereModel)]
                                  : kNoAtmosphereLabel),
+          std::string(kBlankField),
           std::string(kBlankField)};
 }
 

@@ -71,9 +71,10 @@ void AppendRowFields(std::string& out, const TableRow& row);
 inline constexpr std::size_t kRowFieldsLength = kWorksheetColumnCount * kFieldWidth;
 
 // Field 8 of a block's rows, by position in the block: the date, the latitude, the
-// longitude, the atmosphere label (" No Atm" for model 0) and then blanks. Each text
-// is as the worksheet stores it (cut to 7 characters).
-using ParameterTexts = std::array<std::string, 5>;
+// longitude, the atmosphere label (" No Atm" for model 0), the zone (blanks but for
+// a named zone, DayParameterTexts) and then blanks. Each text is as the worksheet
+// stores it (cut to 7 characters).
+using ParameterTexts = std::array<std::string, 6>;
 ParameterTexts ObserverParameterTexts(int day, int month, double latitudeDeg,
                                       std::string_view latitudeHemisphere, double longitudeDeg,
                                       std::string_view longitudeHemisphere, int atmosphereModel);
@@ -100,7 +101,7 @@ class TableBlocks {
   std::int16_t blockRow() const { return blockRow_; }
   // Index of the current row's field-8 text in ParameterTexts.
   std::size_t parameterIndex() const {
-    return static_cast<std::size_t>(std::min(blockRow_ - kFirstBlockRow, 4));
+    return static_cast<std::size_t>(std::min(blockRow_ - kFirstBlockRow, 5));
   }
 
  private:

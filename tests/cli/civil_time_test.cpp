@@ -139,10 +139,62 @@ TEST_F(CivilTimeTest, EveryNameOfTheZoneDatabaseIsKnown) {
 }
 
 TEST_F(CivilTimeTest, EstimatedZoneIsNamed) {
-  const Outcome o = run({"sunrise", "--lat", "64.13", "--lon", "-21.90", "--date", "2026-06-21"});
+  // The mid-Atlantic: no place within 300 km.
+  const Outcome o = run({"sunrise", "--lat", "45", "--lon", "-35", "--date", "2026-06-21"});
   EXPECT_EQ(o.code, kExitSuccess);
   EXPECT_EQ(o.err,
-            "azelo: warning: no zone given: using UTC-01:00, estimated from the longitude "
+            "azelo: warning: no zone given: using UTC-02:00, estimated from the longitude "
+            "(--zone or --tz sets it)\n");
+}
+
+// Typed coordinates without a zone take the named zone of the nearest place, and say
+// which; the rows are then those of that zone given with --tz. The offsets in force
+// on 2026-01-01 at noon, from Python's zoneinfo (/usr/bin/python3: ZoneInfo(name)
+// .utcoffset(datetime(2026, 1, 1, 12))), where the longitude's estimate is wrong.
+TEST_F(CivilTimeTest, TypedCoordinatesTakeTheNearestPlacesZone) {
+  struct Case {
+    const char *lat, *lon;
+    const char* zone;
+    const char* place;
+    const char* offset;  // zoneinfo's on 2026-01-01 (the estimate: +8, +6, +11, +0)
+  };
+  const Case kCases[] = {
+      {"39.9", "116.4", "Asia/Shanghai", "Beijing, Beijing Municipality, China", "+08:00"},
+      // Kashgar keeps Xinjiang's own zone, two hours behind Beijing.
+      {"39.47", "75.99", "Asia/Urumqi", "Kashgar, Xinjiang Uyghur Autonomous Region, China",
+       "+06:00"},
+      // Lord Howe Island: half an hour of daylight saving time in January.
+      {"-31.55", "159.08", "Australia/Lord_Howe", "Lord Howe, Australia", "+11:00"},
+      // Galicia keeps Madrid's time, though it lies west of Greenwich.
+      {"42.88", "-8.54", "Europe/Madrid", "Santiago de Compostela, Galicia, Spain", "+01:00"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.zone);
+    const Outcome o = run({"table", "--lat", c.lat, "--lon", c.lon, "--date", "2026-01-01",
+                           "--format", "csv", "--data", testing::kShippedData});
+    ASSERT_EQ(o.code, kExitSuccess) << o.err;
+    EXPECT_THAT(o.err, ::testing::StartsWith(std::string("azelo: warning: no zone given: using ") +
+                                             c.zone + ", the zone of " + c.place + ", "));
+    EXPECT_THAT(o.err, ::testing::EndsWith(" km away (--zone or --tz sets another)\n"));
+    EXPECT_THAT(o.out, ::testing::HasSubstr(std::string("2026-01-01T12:00:00") + c.offset));
+    const Outcome named = run({"table", "--lat", c.lat, "--lon", c.lon, "--tz", c.zone, "--date",
+                               "2026-01-01", "--format", "csv", "--data", testing::kShippedData});
+    EXPECT_EQ(o.out, named.out);
+  }
+}
+
+// An estimated zone is never refused by the range of a typed one: at the date line
+// the longitude's estimate is -12, outside the dialog's -11..+12.
+TEST_F(CivilTimeTest, DateLineEstimateIsNotRefused) {
+  // The issue's own case: Fiji's zone now, the nearest place being Labasa.
+  const Outcome fiji = run({"suntimes", "--lat", "-14", "--lon", "-180", "--date", "2026-01-01"});
+  EXPECT_EQ(fiji.code, kExitSuccess) << fiji.err;
+  EXPECT_THAT(fiji.err, ::testing::HasSubstr("using Pacific/Fiji"));
+  // Nothing within reach: the estimate of -12 itself.
+  const Outcome estimate = run({"suntimes", "--lat", "0", "--lon", "-180", "--date", "2026-01-01"});
+  EXPECT_EQ(estimate.code, kExitSuccess) << estimate.err;
+  EXPECT_EQ(estimate.err,
+            "azelo: warning: no zone given: using UTC-12:00, estimated from the longitude "
             "(--zone or --tz sets it)\n");
 }
 

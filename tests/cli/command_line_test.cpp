@@ -90,8 +90,9 @@ TEST_F(CommandLineTest, TextTableEqualsTheSavedWorksheet) {
        {"--lat", "28.61", "--lon", "77.21", "--zone", "5.5"}},
       {"guards at 0 and 0", 0, 0, "N", "E", 0, 3, 21, 6, 20, 60, 2,
        {"--lat", "0", "--lon", "0", "--zone", "0", "--month", "3"}},
-      {"zone estimated", 64.13, -21.9, "N", "W", kTimeZoneNotSet, 6, 21, 0, 24, 30, 4,
-       {"--lat", "64.13", "--lon", "-21.9", "--start", "0", "--stop", "24", "--step", "30",
+      // Mid-Atlantic, no place within reach: the zone is the longitude's estimate.
+      {"zone estimated", 45, -35, "N", "W", kTimeZoneNotSet, 6, 21, 0, 24, 30, 4,
+       {"--lat", "45", "--lon", "-35", "--start", "0", "--stop", "24", "--step", "30",
         "--atmosphere", "4"}},
   };
   // clang-format on
@@ -132,7 +133,7 @@ TEST_F(CommandLineTest, CsvParsesBack) {
   const std::vector<std::string> first = Fields(lines[1]);
   EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 8),
             (std::vector<std::string>{"1995-06-21T06:00:00-07:00", "1995-06-21T13:00:00Z", "68.84",
-                                      "10.54", "18.19", "1.887", "0.003750", "0.18"}));
+                                      "10.54", "18.19", "1.887", "0.003750", "0.22"}));
   // The third day's last row ends past midnight universal time.
   EXPECT_EQ(Fields(lines.back())[0], "1995-06-23T20:00:00-07:00");
   EXPECT_EQ(Fields(lines.back())[1], "1995-06-24T03:00:00Z");
@@ -175,7 +176,8 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   nlohmann::json inputs = nlohmann::json::parse(R"({"latitude_deg":-33.866667,
       "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":1,
       "start_hour":6,"stop_hour":20,"step_minutes":60,"atmosphere":2,
-      "atmosphere_name":"midlatitude-summer","ozone_du":332})");
+      "atmosphere_name":"midlatitude-summer","ozone_du":332,"altitude_m":0,"surface":"grass",
+      "albedo":0.03,"aerosol_tau550":0.1})");
   inputs["data_file"] = kShippedData;
   EXPECT_EQ(doc["inputs"], inputs);
   const nlohmann::json& rows = doc["rows"];

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_fixture.hpp"
 
 #include <nlohmann/json.hpp>
+#include "common/regular_file.hpp"
 #include "places_geonames/geonames_place_index.hpp"
+#include "support/temp_folder.hpp"
 
 namespace azelo::cli {
 namespace {
@@ -82,6 +86,139 @@ TEST(GeonamesPlaceIndex, TableOfQueries) {
   EXPECT_EQ(PlaceFullName(berlin[2]), "Bernau bei Berlin, Brandenburg, Germany");
 }
 
+// The names people use on the real list: capitals, exonyms and local names (the
+// library's translations), transliterations, Saint written short, the own table's
+// names, the city-states and territories the zone table adds, two Springfields told
+// apart by their state with and without a comma. Each gives its city first.
+TEST(GeonamesPlaceIndex, NamesPeopleUseGiveTheirCityFirst) {
+  const PlaceIndex& index = SharedGeonamesPlaceIndex();
+  struct Case {
+    const char* query;
+    const char* first;  // full name of the best match
+    const char* zone;
+  };
+  const Case kCases[] = {
+      {"Singapore", "Singapore, Singapore", "Asia/Singapore"},
+      {"Gibraltar", "Gibraltar, Gibraltar", "Europe/Gibraltar"},
+      {"Macau", "Macau, Macau", "Asia/Macau"},
+      {"Macao", "Macau, Macau", "Asia/Macau"},
+      {"Curaçao", "Curaçao, Curaçao", "America/Curacao"},
+      {"Aruba", "Aruba, Aruba", "America/Aruba"},
+      {"Lord Howe", "Lord Howe, Australia", "Australia/Lord_Howe"},
+      {"München", "Munich, Bavaria, Germany", "Europe/Berlin"},
+      {"Muenchen", "Munich, Bavaria, Germany", "Europe/Berlin"},
+      {"Köln", "Cologne, North Rhine-Westphalia, Germany", "Europe/Berlin"},
+      {"Koeln", "Cologne, North Rhine-Westphalia, Germany", "Europe/Berlin"},
+      {"Wien", "Vienna, Austria", "Europe/Vienna"},
+      {"Vienna", "Vienna, Austria", "Europe/Vienna"},
+      {"Bombay", "Mumbai, Maharashtra, India", "Asia/Kolkata"},
+      {"Kiev", "Kyiv, Kyiv City, Ukraine", "Europe/Kiev"},
+      {"Saigon", "Ho Chi Minh City, Vietnam", "Asia/Ho_Chi_Minh"},
+      {"Peking", "Beijing, Beijing Municipality, China", "Asia/Shanghai"},
+      {"Den Haag", "The Hague, South Holland, Netherlands", "Europe/Amsterdam"},
+      {"Lisboa", "Lisbon, Lisbon District, Portugal", "Europe/Lisbon"},
+      {"NYC", "New York, United States of America", "America/New_York"},
+      {"New York City", "New York, United States of America", "America/New_York"},
+      {"Washington", "Washington D.C., District of Columbia, United States of America",
+       "America/New_York"},
+      {"St. Petersburg", "Saint Petersburg, Russia", "Europe/Moscow"},
+      {"St Petersburg", "Saint Petersburg, Russia", "Europe/Moscow"},
+      {"Sankt Petersburg", "Saint Petersburg, Russia", "Europe/Moscow"},
+      {"St. Petersburg, Florida", "St. Petersburg, Florida, United States of America",
+       "America/New_York"},
+      {"Zuerich", "Zurich, Canton of Zurich, Switzerland", "Europe/Zurich"},
+      {"Duesseldorf", "Düsseldorf, North Rhine-Westphalia, Germany", "Europe/Berlin"},
+      {"Tromsoe", "Tromsø, Troms og Finnmark, Norway", "Europe/Oslo"},
+      {"Paris", "Paris, Île-de-France Region, France", "Europe/Paris"},
+      {"Paris Texas", "Paris, Texas, United States of America", "America/Chicago"},
+      {"Portland ME", "Portland, State of Maine, United States of America", "America/New_York"},
+      {"Springfield, Illinois", "Springfield, Illinois, United States of America",
+       "America/Chicago"},
+      {"Springfield IL", "Springfield, Illinois, United States of America", "America/Chicago"},
+      {"Springfield MA", "Springfield, Massachusetts, United States of America",
+       "America/New_York"},
+      {"Canberra", "Canberra, Australian Capital Territory, Australia", "Australia/Sydney"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.query);
+    const std::vector<PlaceRecord> found = index.find(c.query);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(PlaceFullName(found[0]), c.first);
+    EXPECT_EQ(found[0].zone, c.zone);
+  }
+}
+
+// The cache: opened when its stamp is the sources' own, made again (and replaced)
+// when the stamp differs, when the file is damaged or cut short, or is no index.
+TEST(PlaceIndexCache, RebuiltWhenTheDataChangesAndRefusedWhenDamaged) {
+  const azelo::testing::TempFolder folder;
+  const std::string path = folder / "cache/azelo/places-C.index";
+  int builds = 0;
+  auto build = [&] {
+    ++builds;
+    PlaceRecord p;
+    p.name = "Tromsø";
+    p.country = "Norway";
+    p.zone = "Europe/Oslo";
+    return std::make_unique<PlaceIndex>(std::vector<PlaceRecord>{p},
+                                        "stamp " + std::to_string(builds));
+  };
+  EXPECT_EQ(OpenCachedPlaceIndex(path, "stamp 1", build)->size(), 1u);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(OpenCachedPlaceIndex(path, "stamp 1", build)->source(), "stamp 1");
+  EXPECT_EQ(builds, 1);  // from the file
+  // The data changed: made again and written for the next start.
+  EXPECT_EQ(OpenCachedPlaceIndex(path, "stamp 2", build)->source(), "stamp 2");
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(OpenCachedPlaceIndex(path, "stamp 2", build)->find("tromso").size(), 1u);
+  EXPECT_EQ(builds, 2);
+
+  std::string bytes;
+  ASSERT_EQ(ReadRegularFile(path, 1 << 20, bytes), FileStatus::Ok);
+  const std::string damaged[] = {
+      bytes.substr(0, bytes.size() / 2),
+      std::string(bytes).replace(bytes.size() / 2, 1, "\x7f"),
+      "not an index",
+      "",
+  };
+  for (const std::string& d : damaged) {
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << d;
+    }
+    const int before = builds;
+    builds = 1;  // the one the stamp names
+    const auto index = OpenCachedPlaceIndex(path, "stamp 2", build);
+    EXPECT_EQ(builds, 2) << "damaged cache used";
+    EXPECT_EQ(index->find("tromso").size(), 1u);
+    builds = before;
+  }
+  // A cache that cannot be written is only a slower start.
+  { std::ofstream(folder / "blocker") << "a file, not a folder"; }
+  const auto unwritable =
+      OpenCachedPlaceIndex(folder / "blocker/azelo/places.index", "stamp 3", build);
+  EXPECT_EQ(unwritable->size(), 1u);
+}
+
+// The stamp of the real sources changes with the zone table (its file, as the
+// cache test above shows, is then made again).
+TEST(PlaceIndexCache, StampFollowsTheSourceFiles) {
+  const azelo::testing::TempFolder folder;
+  GeonamesSources sources = GeonamesSources::System();
+  const std::string original = GeonamesSourceStamp(sources);
+  EXPECT_EQ(GeonamesSourceStamp(sources), original);
+  std::filesystem::create_directories(folder / "zoneinfo");
+  std::filesystem::copy_file(sources.zoneDir + "/zone.tab", folder / "zoneinfo/zone.tab");
+  sources.zoneDir = (folder / "zoneinfo");
+  const std::string copied = GeonamesSourceStamp(sources);
+  EXPECT_NE(copied, original);
+  {
+    std::ofstream out(folder / "zoneinfo/zone.tab", std::ios::app);
+    out << "XX\t+0000+00000\tEtc/Nowhere\n";
+  }
+  EXPECT_NE(GeonamesSourceStamp(sources), copied);
+}
+
 using PlacesCommandTest = testing::CommandLineFixture;
 
 // --place sets what --lat, --lon and --zone/--tz leave; several matches name the
@@ -106,7 +243,7 @@ TEST_F(PlacesCommandTest, PlaceOptionTakesTheBestMatch) {
 
   const Outcome berlin = run({"sunrise", "--place", "Berlin", "--date", "2026-06-21"});
   ASSERT_EQ(berlin.code, kExitSuccess) << berlin.err;
-  EXPECT_THAT(berlin.err, HasSubstr("azelo: 'Berlin' is Berlin, Germany (Europe/Berlin); 2 other "
+  EXPECT_THAT(berlin.err, HasSubstr("azelo: 'Berlin' is Berlin, Germany (Europe/Berlin); 4 other "
                                     "places match, azelo places \"Berlin\" lists them\n"));
 
   // Explicit values win: here the latitude and the zone.
@@ -147,14 +284,20 @@ TEST_F(PlacesCommandTest, PlacesListsTheMatchesInEachFormat) {
   const Outcome text = run({"places", "Berlin"});
   ASSERT_EQ(text.code, kExitSuccess) << text.err;
   EXPECT_EQ(text.out,
-            "Name               State        Country                   Latitude  Longitude  "
-            "Zone             Population\n"
-            "Berlin             Berlin       Germany                    52.5244    13.4105  "
-            "Europe/Berlin       3426354\n"
-            "New Berlin         Wisconsin    United States of America   42.9764   -88.1084  "
-            "America/Chicago       39825\n"
-            "Bernau bei Berlin  Brandenburg  Germany                    52.6798    13.5871  "
-            "Europe/Berlin         34866\n");
+            "Name               State           Country                   Latitude  Longitude  "
+            "Zone              Population\n"
+            "Berlin             Berlin          Germany                    52.5244    13.4105  "
+            "Europe/Berlin        3426354\n"
+            "New Berlin         Wisconsin       United States of America   42.9764   -88.1084  "
+            "America/Chicago        39825\n"
+            "Bernau bei Berlin  Brandenburg     Germany                    52.6798    13.5871  "
+            "Europe/Berlin          34866\n"
+            // Named so in a language of the translations (Latvian "Bērlingtona"):
+            // after every place whose own name holds Berlin.
+            "Burlington         North Carolina  United States of America   36.0957   -79.4378  "
+            "America/New_York       52472\n"
+            "Burlington         Vermont         United States of America   44.4759   -73.2121  "
+            "America/New_York       42452\n");
 
   const Outcome csv = run({"places", "Portland,", "Maine", "--format", "csv"});
   ASSERT_EQ(csv.code, kExitSuccess) << csv.err;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "support/temp_folder.hpp"
@@ -29,12 +30,15 @@ class ProgramTest : public ::testing::Test {
   Result run(const std::string& args, const std::string& environment = "",
              const std::string& launcher = "") {
     const std::string errFile = folder_ / "stderr.txt";
-    // Only a home and a settings folder of the test's own, and the sanitizer
-    // options of the test build.
+    // Only a home and a settings folder of the test's own, the sanitizer options of
+    // the test build, and the tests' shared cache of the place index (made once by
+    // the test run, not by every program started here).
+    const char* cache = std::getenv("XDG_CACHE_HOME");
     const std::string command = launcher + " env -i HOME='" + folder_.path().string() +
-                                "' XDG_CONFIG_HOME='" + (folder_ / "config") + "' " + environment +
-                                " ASAN_OPTIONS=detect_leaks=0 '" AZELO_PROGRAM "' " + args +
-                                " 2>'" + errFile + "'";
+                                "' XDG_CONFIG_HOME='" + (folder_ / "config") + "' " +
+                                (cache ? "XDG_CACHE_HOME='" + std::string(cache) + "' " : "") +
+                                environment + " ASAN_OPTIONS=detect_leaks=0 '" AZELO_PROGRAM "' " +
+                                args + " 2>'" + errFile + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string out;
@@ -62,7 +66,7 @@ TEST_F(ProgramTest, CommandsRunWithoutADisplay) {
   EXPECT_EQ(table.code, 0) << table.err;
   EXPECT_EQ(table.err, "");
   EXPECT_THAT(table.out, HasSubstr("1995-06-21T06:00:00-07:00,1995-06-21T13:00:00Z,68.84,10.54,"
-                                   "18.19,1.887,0.003750,0.18"));
+                                   "18.19,1.887,0.003750,0.22"));
 
   const Result sunrise = run("sunrise --month 6 --day 21");
   EXPECT_EQ(sunrise.code, 0);
@@ -165,6 +169,9 @@ TEST_F(ProgramTest, EveryPlatformThatCannotStartEndsWithAMessageAndExit1) {
       {"-platform=nosuch", "", "there is no window platform 'nosuch'"},
       {"-platform=xcb", "DISPLAY=:999", "cannot open the X11 display ':999'"},
       {"-platform=xcb", "", "no X11 display is set (DISPLAY)"},
+      // A display given on the command line is a graphical session too.
+      {"-display :999", "", "cannot open the X11 display ':999'"},
+      {"-display=:999", "", "cannot open the X11 display ':999'"},
       // Installed plugins without their device: no DRM card, no frame buffer, no
       // EGL window surface.
       {"-platform eglfs", "QT_QPA_EGLFS_KMS_CONFIG='" + (folder_ / "kms.json") + "'", nullptr},

@@ -22,21 +22,23 @@ using ::testing::StartsWith;
 using UvCommandTest = testing::CommandLineFixture;
 
 // The window's built-in place and date: 32.32 N, 106.78 W, zone -7, June 21, with
-// the built-in Midlatitude summer (332 DU). The peak of 10.7 rounds to 11: Extreme.
+// the built-in Midlatitude summer (332 DU), sea level, grass and the rural aerosol.
+// The peak of 9.9 rounds to 10: Very high.
 TEST_F(UvCommandTest, TextShowsTheDayWithTheClearSkyNote) {
   const Outcome r = run({"uv", "--month", "6", "--day", "21"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
-            "Clear sky; clouds, altitude and snow not modelled.\n"
+            "Clear sky; clouds not modelled.\n"
             "Midlatitude summer, ozone 332 DU\n"
-            "UV index max       10.7\n"
+            "altitude 0 m, grass (albedo 0.03), aerosol 0.1\n"
+            "UV index max       9.9\n"
             "UV index max time  12:09\n"
-            "Category           Extreme\n"
-            "Protection from    08:04\n"
-            "Protection to      16:14\n"
-            "Dose               6131 J/m2 (61.3 SED)\n"
-            "Burn minutes       I 12, II 16, III 19, IV 28, V 37, VI 62\n");
+            "Category           Very high\n"
+            "Protection from    08:16\n"
+            "Protection to      16:01\n"
+            "Dose               5553 J/m2 (55.5 SED)\n"
+            "Burn minutes       I 13, II 17, III 20, IV 30, V 40, VI 67\n");
 }
 
 TEST_F(UvCommandTest, JsonHasTheSharedShapeAndTheCoresNumbers) {
@@ -48,18 +50,19 @@ TEST_F(UvCommandTest, JsonHasTheSharedShapeAndTheCoresNumbers) {
   EXPECT_EQ(doc["inputs"], nlohmann::json::parse(R"({"latitude_deg":-33.87,
       "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":2,
       "atmosphere":2,"atmosphere_name":"midlatitude-summer","ozone_du":280,
-      "sky":"clear sky; clouds, altitude and snow not modelled"})"));
+      "altitude_m":0,"surface":"grass","albedo":0.03,"aerosol_tau550":0.1,"spf":null,
+      "sky":"clear sky; clouds not modelled"})"));
   ASSERT_EQ(doc["days"].size(), 2u);
   EXPECT_EQ(doc["days"][0]["date"], "2026-12-21");
   EXPECT_EQ(doc["days"][1]["date"], "2026-12-22");
   EXPECT_TRUE(doc["days"][0]["uv_index_max"].is_number());
   // The dose is the core's day integral.
-  const UvDay day = ComputeUvDay({151.2, -33.87, 10}, {12, 21, 2026}, 280);
+  const UvDay day = ComputeUvDay({151.2, -33.87, 10}, {12, 21, 2026}, {280});
   EXPECT_THAT(r.out, HasSubstr("\"dose_J_per_m2\":" + std::to_string(std::lround(day.doseJPerM2))));
-  EXPECT_THAT(r.out, HasSubstr("\"category\":\"Extreme\",\"protection_from\":\"07:31\","
-                               "\"protection_to\":\"16:15\""));
-  EXPECT_THAT(r.out, HasSubstr("\"burn_minutes\":{\"I\":10,\"II\":13,\"III\":15,\"IV\":23,"
-                               "\"V\":31,\"VI\":51}"));
+  EXPECT_THAT(r.out, HasSubstr("\"category\":\"Extreme\",\"protection_from\":\"07:39\","
+                               "\"protection_to\":\"16:07\""));
+  EXPECT_THAT(r.out, HasSubstr("\"burn_minutes\":{\"I\":10,\"II\":13,\"III\":16,\"IV\":23,"
+                               "\"V\":31,\"VI\":52}"));
 }
 
 TEST_F(UvCommandTest, CsvAndAPolarNightReadNone) {
@@ -81,10 +84,11 @@ TEST_F(UvCommandTest, BurnTimesLongerThanADayReadNone) {
     const char* row;
   };
   const Case kCases[] = {
-      // Peak 0.2: 200 J/m^2 / (0.2 x 0.025 W/m^2) is about 11 hours for type I.
-      {"55", "2026-12-21,0.2,12:18,Low,none,none,58,0.6,691,864,1037,none,none,none\r\n"},
+      // Peak 0.3: 200 J/m^2 / (0.3 x 0.025 W/m^2) is about 9 hours for type I; type
+      // V would need more than the day.
+      {"55", "2026-12-21,0.3,12:18,Low,none,none,92,0.9,526,658,789,1184,none,none\r\n"},
       // The sun just above the horizon at noon: an index above 0 that rounds to 0.0.
-      {"66.5", "2026-12-21,0.0,12:18,Low,none,none,0,0.0,none,none,none,none,none,none\r\n"},
+      {"66.5", "2026-12-21,0.0,12:18,Low,none,none,1,0.0,none,none,none,none,none,none\r\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.latitude);

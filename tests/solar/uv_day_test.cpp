@@ -6,6 +6,7 @@
 
 #include "solar/sun_times.hpp"
 #include "solar/uv_index.hpp"
+#include "solar/uv_model.hpp"
 
 namespace azelo {
 namespace {
@@ -28,29 +29,68 @@ TEST(UvCategory, RoundsToTheNearestWholeIndexFirst) {
   EXPECT_EQ(UvCategoryName(UvCategory::Extreme), "Extreme");
 }
 
-// The equator at the March equinox of 1995 with 300 DU: the declination stays within
-// 0.3 deg of 0, so mu = cos(hour angle) and the index is 12.5 cos(H)^2.42. By hand:
-//   dose = 0.025 W/m^2 x 12.5 x 3600 s x (24 / 2 pi) x integral of cos^2.42 over
-//          -pi/2..pi/2 (sqrt(pi) Gamma(1.71) / Gamma(2.21) = 1.45683) = 6260.3 J/m^2;
-//   the index reaches 3 where cos H = (3 / 12.5)^(1 / 2.42), 3.755 h from noon;
-//   at the peak of 12.5, skin type I (200 J/m^2) burns in 200 / 0.3125 / 60 = 10.67 min.
-TEST(UvDay, EquatorAtTheEquinoxAgreesWithTheClosedForm) {
+// The equator at the March equinox of 1995 with 300 DU, no aerosol, over grass: the
+// day against the model evaluated on its own, minute by minute and between, with the
+// exact sun of the table rows (SunElevationAt) and the date's Earth-Sun factor:
+//   the peak at solar noon, the index of the sun's least zenith angle there;
+//   the dose, the index integrated by Simpson's rule over 10-second steps;
+//   the protection hours where the index crosses 3 (by bisection);
+//   at the peak, skin type I (200 J/m^2) burns in 200 / (0.025 peak) / 60 minutes,
+//   and with a sunscreen of factor 30 in 30 times that.
+TEST(UvDay, EquatorAtTheEquinoxFollowsTheModel) {
   const Observer observer{0, 0, 0};
   const CalendarDay date{3, 21, 1995};
-  const UvDay day = ComputeUvDay(observer, date, 300);
+  const UvAtmosphere atmosphere{300, 0, 0.03, 0};
+  const UvDay day = ComputeUvDay(observer, date, atmosphere, 30);
   const double noon = ComputeSunTimes(observer, date).solarNoonHours;
+  const double factor = EarthSunFactorOfDate(date);
+  const auto index = [&](double hours) {
+    return UvIndexAtZenith(atmosphere, 90 - SunElevationAt(observer, date, hours)) * factor;
+  };
 
+  EXPECT_NEAR(factor, 1.0078, 0.0003);  // 0.9961 AU in late March
   EXPECT_TRUE(day.sunUp);
-  EXPECT_NEAR(day.peakIndex, 12.5, 0.005);
+  EXPECT_NEAR(day.peakIndex, index(noon), 0.002);
+  EXPECT_GT(day.peakIndex, 12.32679);  // the grid's zenith value, times the factor
   EXPECT_NEAR(day.peakLocalHours, noon, 1.0 / 60);
-  EXPECT_EQ(day.category, UvCategory::Extreme);  // 12.5 rounds to 13
-  ASSERT_TRUE(day.protectionNeeded);
-  EXPECT_NEAR(day.protectionFromHours, noon - 3.755, 1.5 / 60);
-  EXPECT_NEAR(day.protectionToHours, noon + 3.755, 1.5 / 60);
-  EXPECT_NEAR(day.doseJPerM2, 6260.3, 0.003 * 6260.3);
+  EXPECT_EQ(day.category, UvCategory::Extreme);
+  double dose = 0;
+  const double step = 10.0 / 3600;
+  for (int k = 0; k < 24 * 360; k += 2) {
+    const double h = k * step;
+    dose += step / 3 * (index(h) + 4 * index(h + step) + index(h + 2 * step));
+  }
+  dose *= kUvIndexIrradiance * 3600;
+  EXPECT_NEAR(day.doseJPerM2, dose, 0.001 * dose);
   EXPECT_NEAR(day.doseSed, day.doseJPerM2 / 100, 1e-9);
-  EXPECT_NEAR(day.burnMinutes[0], 10.67, 0.01);
-  EXPECT_NEAR(day.burnMinutes[5], 10.67 * 5, 0.05);
+  ASSERT_TRUE(day.protectionNeeded);
+  const auto crossing = [&](double low, double high) {
+    for (int i = 0; i < 50; ++i) {
+      const double mid = (low + high) / 2;
+      ((index(mid) >= 3) == (index(low) >= 3) ? low : high) = mid;
+    }
+    return low;
+  };
+  EXPECT_NEAR(day.protectionFromHours, crossing(noon - 6, noon), 1.0 / 60);
+  EXPECT_NEAR(day.protectionToHours, crossing(noon, noon + 6), 1.0 / 60);
+  EXPECT_NEAR(day.burnMinutes[0], 200 / (0.025 * day.peakIndex) / 60, 1e-9);
+  EXPECT_NEAR(day.burnMinutes[5], 5 * day.burnMinutes[0], 1e-9);
+  EXPECT_NEAR(day.burnMinutesWithSpf[0], 30 * day.burnMinutes[0], 1e-9);
+  EXPECT_EQ(ComputeUvDay(observer, date, atmosphere).burnMinutesWithSpf[0], 0);
+}
+
+// Height, snow and haze raise or lower the whole day as they do the index.
+TEST(UvDay, AltitudeSnowAndHazeScaleTheDay) {
+  const Observer laPaz{-68.15, -16.5, -4};
+  const CalendarDay date{12, 21, 1995};
+  const UvDay sea = ComputeUvDay(laPaz, date, {OzoneColumnDu(1), 0, 0.03, 0.1});
+  const UvDay mountain = ComputeUvDay(laPaz, date, {OzoneColumnDu(1), 3600, 0.6, 0.1});
+  const double ratio = UvIndexAtZenith({OzoneColumnDu(1), 3600, 0.6, 0.1}, 10) /
+                       UvIndexAtZenith({OzoneColumnDu(1), 0, 0.03, 0.1}, 10);
+  EXPECT_GT(ratio, 1.4);
+  EXPECT_NEAR(mountain.peakIndex / sea.peakIndex, ratio, 0.01);
+  EXPECT_GT(mountain.doseJPerM2, 1.3 * sea.doseJPerM2);
+  EXPECT_EQ(ComputeUvDay(laPaz, date, {0, 0, 0.03, 0.1}).peakIndex, 0);  // no ozone column
 }
 
 // The day's fast sun against the sun of the table rows, at places and dates that
@@ -78,7 +118,7 @@ TEST(UvDay, TheDaysSunIsTheTableRowsSun) {
 }
 
 TEST(UvDay, APolarNightHasNoIndexNoDoseAndNoProtectionHours) {
-  const UvDay day = ComputeUvDay({18.96, 69.65, 1}, {12, 21, 1995}, OzoneColumnDu(5));
+  const UvDay day = ComputeUvDay({18.96, 69.65, 1}, {12, 21, 1995}, {OzoneColumnDu(5)});
   EXPECT_FALSE(day.sunUp);
   EXPECT_EQ(day.peakIndex, 0);
   EXPECT_FALSE(day.protectionNeeded);
@@ -88,7 +128,7 @@ TEST(UvDay, APolarNightHasNoIndexNoDoseAndNoProtectionHours) {
 
 // A low winter sun: some index, never 3.
 TEST(UvDay, ALowSunNeedsNoProtection) {
-  const UvDay day = ComputeUvDay({13.4, 52.5, 1}, {12, 21, 1995}, OzoneColumnDu(3));
+  const UvDay day = ComputeUvDay({13.4, 52.5, 1}, {12, 21, 1995}, {OzoneColumnDu(3)});
   EXPECT_TRUE(day.sunUp);
   EXPECT_GT(day.peakIndex, 0.1);
   EXPECT_LT(day.peakIndex, 1);

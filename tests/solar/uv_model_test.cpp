@@ -246,7 +246,8 @@ TEST(UvModel, AgreesWithTheTuvSampleWithin4Percent) {
 }
 
 TEST(UvModel, SunOnOrBelowTheHorizonGivesZeroAndTheLastDegreeComesFromTheLastNodes) {
-  const UvIndexTable& table = UvIndexTableFor({300, 0, 0.03, 0});
+  const auto held = UvIndexTableFor({300, 0, 0.03, 0});
+  const UvIndexTable& table = *held;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double elevation : {0.0, -0.01, -18.0, nan}) {
     EXPECT_EQ(table.atElevation(elevation), 0) << elevation;
@@ -270,7 +271,8 @@ TEST(UvModel, TablesFollowTheCurve) {
   for (const UvAtmosphere& a :
        {UvAtmosphere{277, 3600, 0.6, 0.1}, UvAtmosphere{512, 250, 0.02, 0.27},
         UvAtmosphere{100, 5000, 0.9, 0.3}, UvAtmosphere{600, 0, 0.15, 0}}) {
-    const UvIndexTable& table = UvIndexTableFor(a);
+    const auto held = UvIndexTableFor(a);
+    const UvIndexTable& table = *held;
     const UvZenithCurve curve(a);
     for (double elevation = 0.013; elevation < 90; elevation += 0.1371) {
       const double exact = curve.atZenith(90 - elevation);

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "resources/control_ids.hpp"
 #include "settings/settings.hpp"
 #include "settings/uv_report.hpp"
+#include "solar/uv_model.hpp"
 #include "state/app_state.hpp"
 #include "state/reset.hpp"
 #include "support/modal_driver.hpp"
@@ -27,6 +29,7 @@
 #include "ui/graphs/uv_graph_window.hpp"
 #include "ui/solar/uv_index_dialog.hpp"
 #include "worksheet/run_table.hpp"
+#include "worksheet/table_request.hpp"
 
 namespace azelo {
 namespace {
@@ -44,39 +47,95 @@ void Keep(QWidget& widget, const char* name) {
 }
 
 // The built-in observer (32.32 N, 106.78 W, zone -7) on June 21 with the built-in
-// Midlatitude summer: the same day as `azelo uv --month 6 --day 21`.
+// Midlatitude summer, at sea level over grass with the rural aerosol: the same day as
+// `azelo uv --month 6 --day 21`.
 TEST(UvIndexDialog, ShowsTheDaysSummaryOfTheSettings) {
   Settings settings;
   settings.Month = 6;
   settings.Day = 21;
   std::map<int, QString> seen;
   QString caption;
+  ScriptedPrompter prompter;
   ModalDriver driver([&](TemplateDialog& dialog) {
     caption = dialog.windowTitle();
-    for (int box : {id::kDateLine, id::kAtmosphereLine, id::kPeakIndex, id::kPeakTime,
-                    id::kCategory, id::kProtectionFrom, id::kProtectionTo, id::kDoseJPerM2,
-                    id::kDoseSed, id::kBurnFirst, id::kBurnFirst + 5}) {
+    for (int box :
+         {id::kDateLine, id::kAtmosphereLine, id::kPeakIndex, id::kPeakTime, id::kCategory,
+          id::kProtectionFrom, id::kProtectionTo, id::kDoseJPerM2, id::kDoseSed, id::kBurnFirst,
+          id::kBurnFirst + 5, id::kAltitude, id::kSurface, id::kAerosol}) {
       seen[box] = dialog.text(box);
-      if (box >= id::kPeakIndex) {
+      if (box >= id::kPeakIndex && box < id::kAltitude) {
         EXPECT_TRUE(dialog.edit(box)->isReadOnly()) << box;
       }
     }
+    EXPECT_FALSE(dialog.edit(id::kAltitude)->isReadOnly());
     Keep(dialog, "uv_index_dialog.png");
     dialog.command(cmd::kOk);
   });
-  RunUvIndexDialog(nullptr, settings);
+  testing::TempFolder folder;
+  RunUvIndexDialog(nullptr, settings, folder / "AZELO.INI",
+                   [&](QWidget*) { return std::make_unique<ForwardingPrompter>(prompter); });
   EXPECT_EQ(caption, "UV Index for current observer position");
   EXPECT_EQ(seen[id::kDateLine], "Jun 21 1995, local standard time (zone -7)");
   EXPECT_EQ(seen[id::kAtmosphereLine], "Midlatitude summer, ozone 332 DU");
-  EXPECT_EQ(seen[id::kPeakIndex], "10.7");
+  EXPECT_EQ(seen[id::kAltitude], "0");
+  EXPECT_EQ(seen[id::kSurface], "grass");
+  EXPECT_EQ(seen[id::kAerosol], "0.1");
+  EXPECT_EQ(seen[id::kPeakIndex], "9.9");
   EXPECT_EQ(seen[id::kPeakTime], "12:09");
-  EXPECT_EQ(seen[id::kCategory], "Extreme");
-  EXPECT_EQ(seen[id::kProtectionFrom], "08:04");
-  EXPECT_EQ(seen[id::kProtectionTo], "16:14");
-  EXPECT_EQ(seen[id::kDoseJPerM2], "6131");
-  EXPECT_EQ(seen[id::kDoseSed], "61.3");
-  EXPECT_EQ(seen[id::kBurnFirst], "12");
-  EXPECT_EQ(seen[id::kBurnFirst + 5], "62");
+  EXPECT_EQ(seen[id::kCategory], "Very high");
+  EXPECT_EQ(seen[id::kProtectionFrom], "08:16");
+  EXPECT_EQ(seen[id::kProtectionTo], "16:01");
+  EXPECT_EQ(seen[id::kDoseJPerM2], "5553");
+  EXPECT_EQ(seen[id::kDoseSed], "55.5");
+  EXPECT_EQ(seen[id::kBurnFirst], "13");
+  EXPECT_EQ(seen[id::kBurnFirst + 5], "67");
+  EXPECT_TRUE(prompter.shown().empty());
+  // An untouched OK changes nothing and writes no file.
+  EXPECT_EQ(settings, Settings{settings});
+  EXPECT_FALSE(std::filesystem::exists(folder / "AZELO.INI"));
+}
+
+// Apply computes the day again with the boxes' values, keeps them in the settings and
+// saves them under their own keys; a bad box is named and changes nothing; Escape
+// leaves the settings as the last Apply made them.
+TEST(UvIndexDialog, ApplyRecomputesAndSavesTheGroundAndAir) {
+  Settings settings;
+  settings.Month = 6;
+  settings.Day = 21;
+  testing::TempFolder folder;
+  const std::string path = folder / "AZELO.INI";
+  ScriptedPrompter prompter({Answer::Ok});
+  QString peakBefore, peakAfter, surfaceAfter;
+  ModalDriver driver([&](TemplateDialog& dialog) {
+    peakBefore = dialog.text(id::kPeakIndex);
+    dialog.setText(id::kAerosol, "0.5");  // out of range
+    dialog.command(id::kApply);
+    EXPECT_EQ(dialog.text(id::kPeakIndex), peakBefore);
+    dialog.setText(id::kAltitude, "3600");
+    dialog.setText(id::kSurface, " Snow ");
+    dialog.setText(id::kAerosol, "0.05");
+    dialog.command(id::kApply);
+    peakAfter = dialog.text(id::kPeakIndex);
+    surfaceAfter = dialog.text(id::kSurface);
+    dialog.reject();
+  });
+  RunUvIndexDialog(nullptr, settings, path,
+                   [&](QWidget*) { return std::make_unique<ForwardingPrompter>(prompter); });
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].text, "Aerosol optical depth must be 0 to 0.3.");
+  EXPECT_EQ(surfaceAfter, "snow");
+  EXPECT_EQ(settings.UvAltitude, 3600);
+  EXPECT_EQ(settings.UvAlbedo, 0.6);
+  EXPECT_EQ(settings.UvAerosol, 0.05);
+  // The peak rises by the model's factor for 3600 m over snow against sea level over
+  // grass (and a little less haze).
+  const double factor =
+      UvIndexAtZenith({332, 3600, 0.6, 0.05}, 10) / UvIndexAtZenith({332, 0, 0.03, 0.1}, 10);
+  EXPECT_NEAR(peakAfter.toDouble() / peakBefore.toDouble(), factor, 0.02);
+  EXPECT_EQ(testing::ReadBytes(path), "[azelo]\nuvalt=3600\nuvalb=0.6\nuvaer=0.05\n");
+  // The worksheet's next Run takes them too.
+  EXPECT_EQ(RunTableInputs(settings, *MakeFixedZone(-7)).uvConditions,
+            (UvConditions{3600, 0.6, 0.05}));
 }
 
 struct Desk {
@@ -107,7 +166,9 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   UvGraphWindow& window = *windows.front();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QChart& chart = *window.chart();
-  EXPECT_TRUE(chart.title().contains("clear sky; clouds, altitude and snow not modelled"));
+  EXPECT_TRUE(chart.title().contains(
+      "altitude 0 m, grass (albedo 0.03), aerosol 0.1; clear sky; clouds not modelled"))
+      << chart.title().toStdString();
 
   const auto series = chart.series();
   ASSERT_EQ(series.size(), 6);  // five bands and the index
@@ -125,8 +186,8 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   EXPECT_DOUBLE_EQ(line->at(1).x(), 6 + 20 / 60.0);
   double peak = 0;
   for (const QPointF& p : line->points()) peak = std::max(peak, p.y());
-  EXPECT_GT(peak, 10);
-  EXPECT_LT(peak, 11);
+  EXPECT_GT(peak, 9.5);
+  EXPECT_LT(peak, 10.5);
   const auto* x = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
   EXPECT_EQ(x->titleText(), "Local Time (hours)");
   // The time axis fits the Run's hours, the index axis its values.
@@ -161,8 +222,8 @@ TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
   ASSERT_TRUE(line);
   double peak = 0;
   for (const QPointF& p : line->points()) peak = std::max(peak, p.y());
-  EXPECT_GT(peak, 10);  // Subarctic winter's 380 DU would give under 10
-  EXPECT_LT(peak, 11);
+  EXPECT_GT(peak, 9.5);  // Subarctic winter's 380 DU would give under 9
+  EXPECT_LT(peak, 10.5);
   window->close();
 }
 
@@ -188,7 +249,7 @@ TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
     second = std::max(second, line->at(43 + k).y());
   }
   EXPECT_LT(first, 11);   // 332 DU
-  EXPECT_GT(second, 12);  // 277 DU: (332 / 277)^1.23 = 1.25 times as much
+  EXPECT_GT(second, 12);  // 277 DU: about 1.25 times as much
   window->close();
 }
 

@@ -70,11 +70,13 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   if (!state.runs.empty()) {
     const RunResult& run = state.runs.back();
     const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
-    chart->setTitle(QStringLiteral("%1<br><small>Clear-sky UV index, %2 (ozone %3 DU); %4</small>")
-                        .arg(ToQString(GraphTitle(run)).toHtmlEscaped())
-                        .arg(ToQString(model.longName))
-                        .arg(run.request.ozoneDu, 0, 'f', 0)
-                        .arg(ToQString(kUvClearSkyNote)));
+    chart->setTitle(
+        QStringLiteral("%1<br><small>Clear-sky UV index, %2 (ozone %3 DU), %4; %5</small>")
+            .arg(ToQString(GraphTitle(run)).toHtmlEscaped())
+            .arg(ToQString(model.longName))
+            .arg(run.request.ozoneDu, 0, 'f', 0)
+            .arg(ToQString(UvConditionsLine(run.request.uvConditions)))
+            .arg(ToQString(kUvClearSkyNote)));
   }
   auto* x = new QValueAxis;
   x->setRange(series.time.first, series.time.last);

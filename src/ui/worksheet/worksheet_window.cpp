@@ -135,7 +135,7 @@ void WorksheetWindow::command(int id) {
       RunSunTimesDialog(this, state_.settings);
       return;
     case cmd::kUvIndex:
-      RunUvIndexDialog(this, state_.settings);
+      RunUvIndexDialog(this, state_.settings, options_.settingsFile, options_.prompters);
       return;
     case cmd::kHelpUvIndex:
     case cmd::kHelpSunTimes:
