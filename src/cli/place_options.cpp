@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "cli/event_instants.hpp"
 #include "cli/named_place.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
@@ -190,6 +191,13 @@ std::string OzoneText(double du) {
   return text;
 }
 
+OutputFormat ParseOutputFormat(std::string_view text, std::string_view choices) {
+  if (EqualsIgnoringCase(text, "text")) return OutputFormat::Text;
+  if (EqualsIgnoringCase(text, "csv")) return OutputFormat::Csv;
+  if (EqualsIgnoringCase(text, "json")) return OutputFormat::Json;
+  throw BadInput("--format needs " + std::string(choices) + ", not '" + std::string(text) + "'");
+}
+
 bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& o) {
   if (name == "--lat") {
     o.latitude = std::string(reader.value());
@@ -218,16 +226,7 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
   } else if (name == "--days") {
     o.days = ParseWholeNumber(name, reader.value(), 1, kMaxDays);
   } else if (name == "--format") {
-    const std::string_view f = reader.value();
-    if (f == "text") {
-      o.format = OutputFormat::Text;
-    } else if (f == "csv") {
-      o.format = OutputFormat::Csv;
-    } else if (f == "json") {
-      o.format = OutputFormat::Json;
-    } else {
-      throw BadInput("--format needs text, csv or json, not '" + std::string(f) + "'");
-    }
+    o.format = ParseOutputFormat(reader.value());
   } else {
     return false;
   }
@@ -373,6 +372,16 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   if (last.year > kLastYear) {
     throw BadInput("the " + std::to_string(place.days) + " days from " + IsoDate(first) +
                    " run past 2099-12-31; dates must lie in 1901..2099");
+  }
+  // A day the zone's clocks skipped has no local times to compute for.
+  if (!place.zone->fixedHours()) {
+    for (int d = 0; d < place.days; ++d) {
+      const CalendarDay date = AddDays(first, d);
+      if (DateSkipped(*place.zone, date)) {
+        throw BadInput(IsoDate(date) + " does not exist in " + place.zone->description() +
+                       ": its clocks skipped that day");
+      }
+    }
   }
 
   const std::optional<double> fixedHours = place.zone->fixedHours();

@@ -1,5 +1,7 @@
 #include "ui/worksheet/worksheet_window.hpp"
 
+#include "ui/graphs/graph_command.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,7 @@ class WorksheetWindowTest : public ::testing::Test {
 
   WorksheetWindow& startWindow() {
     WorksheetWindowOptions options;
+    options.graphs = InProcessGraphCommands();
     options.prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
       return std::make_unique<ForwardingPrompter>(prompter_);
     };

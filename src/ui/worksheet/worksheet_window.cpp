@@ -14,8 +14,6 @@
 #include "settings/atmosphere.hpp"
 #include "settings/settings_file.hpp"
 #include "state/reset.hpp"
-#include "ui/graphs/graph_window.hpp"
-#include "ui/graphs/sun_path_window.hpp"
 #include "ui/help/help_dialog.hpp"
 #include "ui/output/save_file_dialog.hpp"
 #include "ui/output/worksheet_clipboard.hpp"
@@ -154,7 +152,11 @@ void WorksheetWindow::command(int id) {
       ExportRunCsv(state_.worksheet(), *makeFileChooser(), *prompter_);
       return;
     case cmd::kGraphDraw:
-      RunGraphCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      if (options_.graphs.graph) {
+        options_.graphs.graph(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      } else {
+        prompter_->ask(kGraphsUnavailable);
+      }
       return;
     case cmd::kGraphElevationAzimuth:
       state_.GraphKind = kElevationAzimuthGraph;
@@ -169,7 +171,12 @@ void WorksheetWindow::command(int id) {
       command(cmd::kGraphDraw);
       return;
     case cmd::kGraphSunPath:
-      RunSunPathCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      if (options_.graphs.sunPath) {
+        options_.graphs.sunPath(this, state_, *prompter_, options_.prompters,
+                                options_.fileChoosers);
+      } else {
+        prompter_->ask(kGraphsUnavailable);
+      }
       return;
     default:
       break;
