@@ -89,7 +89,8 @@ void BM_YearAsCsvSpa(benchmark::State& bench) {
   NullBuffer nothing;
   std::ostream sink(&nothing);
   for (auto _ : bench) {
-    if (!cli::WriteTable(year.request, cli::OutputFormat::Csv, [](JsonWriter&) {}, sink)) {
+    if (!cli::WriteTable(
+            year.request, cli::OutputFormat::Csv, [](JsonWriter&) {}, sink)) {
       bench.SkipWithError("write failed");
     }
   }

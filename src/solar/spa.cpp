@@ -176,14 +176,13 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   const double sinDeltaPrime = numerator / norm, cosDeltaPrime = denominator / norm;
   const double sinHPrime = sinH * cosDeltaAlpha - cosH * sinDeltaAlpha;
   const double cosHPrime = cosH * cosDeltaAlpha + sinH * sinDeltaAlpha;
-  const double e0 = std::asin(std::clamp(sinLatitude_ * sinDeltaPrime +
-                                             cosLatitude_ * cosDeltaPrime * cosHPrime,
-                                         -1.0, 1.0)) /
-                    kRad;
+  const double e0 =
+      std::asin(std::clamp(sinLatitude_ * sinDeltaPrime + cosLatitude_ * cosDeltaPrime * cosHPrime,
+                           -1.0, 1.0)) /
+      kRad;
   p.geometricElevationDeg = e0;
   if (e0 >= -(kSunSemidiameterDeg + kHorizonRefractionDeg)) {
-    p.refractionDeg =
-        refractionFactor_ * 1.02 / (60 * std::tan((e0 + 10.3 / (e0 + 5.11)) * kRad));
+    p.refractionDeg = refractionFactor_ * 1.02 / (60 * std::tan((e0 + 10.3 / (e0 + 5.11)) * kRad));
   }
   p.elevationDeg = e0 + p.refractionDeg;
   p.zenithDeg = 90 - p.elevationDeg;
