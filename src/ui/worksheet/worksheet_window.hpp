@@ -60,6 +60,8 @@ class WorksheetWindow : public QMainWindow {
 
   // Puts the check mark of the atmosphere menu on the current model's item.
   void ShowAtmosphereCheck();
+  // Marks the item of model 1..5 alone (none for 0) and remembers it.
+  void markAtmosphere(int model);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +81,7 @@ class WorksheetWindow : public QMainWindow {
   FrameFit frameFit_;
   WorksheetView* view_ = nullptr;
   std::unique_ptr<StartupDisplay> startup_;
+  int markedModel_ = 0;  // the atmosphere item the program marked; 0: none
 };
 
 }  // namespace azelo
