@@ -254,7 +254,11 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
 
 Settings ReadStartSettings(const Context& context, StderrPrompter& prompter) {
   Settings s;
-  if (ReadSettingsFile(context.settingsFile, s, prompter)) ApplySettingsText(s);
+  if (ReadSettingsFile(context.settingsFile, s, prompter)) {
+    ApplySettingsText(s);
+  } else if (const std::optional<int> model = ReadAtmosphereOnlyFile(context.settingsFile)) {
+    s.AtmosphereModel = static_cast<std::int16_t>(*model);  // chosen before any position was saved
+  }
   prompter.report(false);
   return s;
 }

@@ -48,10 +48,12 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 // The dialog's OK: reads the boxes (each cut to its character limit, blanks
 // removed), checks degrees, minutes, seconds, hemisphere letters and the time zone
 // in that order, and on the first refusal shows its message through dialog and
-// returns StayOpen with the settings untouched. When every check passes it stores
-// the position and time zone, calls endDialog, and when a value changed marks the
-// sunrise stale and offers to save the position to the settings file at
-// settingsPath; returns Close.
+// returns StayOpen with the settings untouched. Degrees with a fraction are then
+// turned into whole degrees and minutes (69.5 is 69 30), so that the position in
+// force, the dialog's boxes and the settings file agree; a fraction that is no
+// whole number of minutes is refused with the degree box's caption. When every check passes it
+// stores the position and time zone, calls endDialog, and when a value changed marks the sunrise
+// stale and offers to save the position to the settings file at settingsPath; returns Close.
 DialogOutcome AcceptObserverPosition(Settings& settings, const ObserverBoxes& boxes,
                                      Prompter& dialog, const std::function<void()>& endDialog,
                                      const std::string& settingsPath);

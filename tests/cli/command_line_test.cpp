@@ -155,6 +155,19 @@ TEST_F(CommandLineTest, CsvRowsAgreeWithTheWorksheet) {
   }
 }
 
+// An atmosphere the window saved before any position is the table's default, at
+// the built-in position.
+TEST_F(CommandLineTest, AnAtmosphereSavedAloneIsTheDefault) {
+  std::filesystem::create_directories(folder_ / "config/azelo");
+  azelo::testing::WriteBytes(folder_ / "config/azelo/AZELO.INI", "[azelo]\natmodel=5\n");
+  const Outcome o = run({"table", "--format", "json", "--data", kShippedData});
+  ASSERT_EQ(o.code, kExitSuccess) << o.err;
+  EXPECT_EQ(o.err, "");
+  const nlohmann::json inputs = nlohmann::json::parse(o.out)["inputs"];
+  EXPECT_EQ(inputs["atmosphere"], 5);
+  EXPECT_EQ(inputs["latitude_deg"], 32.32);
+}
+
 TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
   const Outcome o = run({"table", "--format", "json", "--lat", "33:52S", "--lon", "151:12E",
                          "--zone", "10", "--date", "2026-12-21", "--data", kShippedData});
