@@ -299,7 +299,7 @@ TEST_F(UvCommandTest, SpfMultipliesTheBurnMinutes) {
                 30 * d["burn_minutes"][type].get<double>(), 15)
         << type;
   }
-  EXPECT_EQ(d["burn_minutes_spf"]["VI"], "none");  // past a whole day
+  EXPECT_TRUE(d["burn_minutes_spf"]["VI"].is_null());  // past a whole day
   std::vector<std::string> csv = base;
   csv.insert(csv.end(), {"--spf", "15", "--format", "csv"});
   EXPECT_THAT(run(csv).out, HasSubstr(",burn_minutes_VI,burn_minutes_spf_I,"));
