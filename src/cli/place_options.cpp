@@ -439,21 +439,12 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
 
 Observer DayObserver(const Place& place, const CalendarDay& date) {
   Observer observer = place.observer;
-  if (!place.zone->fixedHours()) {
-    const long long noon = DaysSinceEpoch(date) * kSecondsPerDay + 12 * 3600;
-    observer.zoneHours =
-        static_cast<double>(place.zone->offsetAt(UtcOfLocal(*place.zone, noon))) / 3600;
-  }
+  if (!place.zone->fixedHours()) observer.zoneHours = NoonOffsetHours(*place.zone, date);
   return observer;
 }
 
 double LocalHoursInForce(const Place& place, const CalendarDay& date, double hours) {
-  const ZoneRule& zone = *place.zone;
-  if (zone.fixedHours()) return hours;
-  const long long dayStart = DaysSinceEpoch(date) * kSecondsPerDay;
-  const long long noonOffset = zone.offsetAt(UtcOfLocal(zone, dayStart + 12 * 3600));
-  const long long instant = dayStart + std::llround(hours * 3600) - noonOffset;
-  return hours + static_cast<double>(zone.offsetAt(instant) - noonOffset) / 3600;
+  return HoursInForce(*place.zone, date, hours);
 }
 
 void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
