@@ -13,11 +13,13 @@
 #include "cli/commands.hpp"
 #include "cli/event_instants.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "common/version.hpp"
 #include "output/icalendar.hpp"
 #include "output/json_writer.hpp"
+#include "solar/spa_sun_times.hpp"
 #include "solar/sun_events.hpp"
 #include "solar/sun_times.hpp"
 #include "solar/sun_times_text.hpp"
@@ -41,6 +43,9 @@ constexpr const char* kUsage =
     "Text gives HH:MM (past 24:00 after the next midnight, with the offset on a day\n"
     "with a clock change); CSV and JSON give ISO 8601 local times with their offset\n"
     "(2026-10-25T02:30+01:00), JSON null and a state where a time does not exist.\n"
+    "With --algorithm spa the times and the noon elevation (topocentric, refracted)\n"
+    "come from NREL's Solar Position Algorithm; the previous and next dates of an\n"
+    "event that does not happen are still searched with the window's formula.\n"
     "\n"
     "options:\n";
 
@@ -220,6 +225,8 @@ struct Cell {
 struct Options {
   std::vector<double> angles;
   double heightM = 0;
+  SunModelOptions sunOptions;
+  SunModel sunModel;  // resolved from sunOptions and the place
   bool ics = false;
   bool utc = false;
   std::optional<std::string> events;
@@ -269,14 +276,18 @@ class SunTimesRun {
     DayEvents d;
     d.date = date;
     d.observer = DayObserver(place_, date);
-    d.times = ComputeSunTimes(d.observer, date, options_.heightM);
+    const bool spa = options_.sunModel.algorithm == SunAlgorithm::Spa;
+    d.times = spa ? ComputeSpaSunTimes(d.observer, date, options_.sunModel,
+                                       RiseElevationDeg(options_.heightM))
+                  : ComputeSunTimes(d.observer, date, options_.heightM);
     const SunTimes& t = d.times;
     d.events = {t.sun.dawn,      t.sun.dusk,      t.civil.dawn,        t.civil.dusk,
                 t.nautical.dawn, t.nautical.dusk, t.astronomical.dawn, t.astronomical.dusk};
     if (!options_.angles.empty()) {
       const SunDay day(d.observer, date);
       for (double a : options_.angles) {
-        const DawnDusk x = day.crossings(a);
+        const DawnDusk x =
+            spa ? ComputeSpaCrossings(d.observer, date, options_.sunModel, a) : day.crossings(a);
         d.events.push_back(x.dawn);
         d.events.push_back(x.dusk);
       }
@@ -553,6 +564,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       continue;
     }
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
+    if (ReadSunModelOption(*name, reader, options.sunOptions)) continue;
     if (*name == "--angle") {
       options.angles.push_back(ParseAngle(reader.value()));
     } else if (*name == "--height") {
@@ -562,7 +574,10 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
     } else if (*name == "--utc") {
       options.utc = true;
     } else if (*name == "--help") {
-      context.out << kUsage << kPlaceOptionsHelp << kSunTimesOptionsHelp << kExample;
+      context.out << kUsage << kPlaceOptionsHelp << kSunTimesOptionsHelp << kSunModelOptionsHelp
+                  << "  --altitude METRES  with spa: the site above sea level, 0..5000 (default: "
+                     "the UV\n                     Index dialog's)\n"
+                  << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
@@ -579,6 +594,8 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
 
   StderrPrompter prompter(context.err);
   const Place place = ResolvePlace(placeOptions, TableHours{}, context, prompter);
+  // The site's height: --altitude, else the UV Index dialog's ground.
+  options.sunModel = ResolveSunModel(options.sunOptions, place.uvConditions.altitudeM);
   SunTimesRun run(place, options);
   if (options.ics) {
     WriteSunCalendar(context, place, options, run);
@@ -598,6 +615,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       j.key("angles_deg").beginArray();
       for (double a : options.angles) j.numberText(AngleText(a));
       j.endArray();
+      WriteSunModelJsonInputs(j, options.sunModel, true);
     });
   }
   for (int i = 0; i < place.days; ++i) {

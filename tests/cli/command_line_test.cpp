@@ -180,6 +180,7 @@ TEST_F(CommandLineTest, JsonHoldsTheInputsAndTheRows) {
       "atmosphere_name":"midlatitude-summer","ozone_du":332,"altitude_m":0,"surface":"grass",
       "albedo":0.03,"aerosol_tau550":0.1})");
   inputs["data_file"] = kShippedData;
+  inputs["algorithm"] = "almanac";
   EXPECT_EQ(doc["inputs"], inputs);
   const nlohmann::json& rows = doc["rows"];
   ASSERT_EQ(rows.size(), 15u);
