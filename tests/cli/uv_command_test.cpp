@@ -182,7 +182,7 @@ TEST_F(UvCommandTest, DoseIsTheIntegralOfTheTablesColumn) {
     dose += std::stod(std::string(line.substr(0, line.find(',')))) * 0.025 * 60;
   }
   const double reported = nlohmann::json::parse(day.out)["days"][0]["dose_J_per_m2"];
-  EXPECT_NEAR(dose, reported, 0.005 * reported);
+  EXPECT_NEAR(dose, reported, 0.001 * reported);
 }
 
 }  // namespace
