@@ -136,7 +136,6 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
     return DialogOutcome::StayOpen;
   }
 
-  const DateZoneSettings before = s;
   const std::string monthText = IntegerText(boxes.month, 2);
   const std::string dayText = IntegerText(boxes.day, 2);
   if (year.year != s.Year || zone != s.ZoneName || monthText != s.MonthText ||
@@ -152,9 +151,10 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
   s.Day = boxes.day;
   s.DayText = dayText;
 
-  const DateZoneSettings& after = s;
+  // Saved at every OK, so that the file holds what the dialog showed (a zone
+  // Find Place filled in without saving the position included).
   std::string reason;
-  if (!settingsPath.empty() && !(after == before) && !WriteDateZoneFile(settingsPath, s, &reason)) {
+  if (!settingsPath.empty() && !WriteDateZoneFile(settingsPath, s, &reason)) {
     dialog.ask(
         {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
   }

@@ -76,9 +76,8 @@ bool FillToday(DateZoneBoxes& boxes, const PositionSettings& position, long long
 // returns StayOpen with the settings untouched. Otherwise stores the year (its
 // text "2024", or empty), the zone name, the check box and the month and day (with
 // texts of width 2), marks the sunrise stale when the date or zone changed, writes
-// the year, zone and check box to the settings file when they changed and a path
-// is given (a failed write is reported; the values stay in force), and returns
-// Close.
+// the year, zone and check box to the settings file when a path is given (a
+// failed write is reported; the values stay in force), and returns Close.
 DialogOutcome AcceptDateZone(Settings& settings, const DateZoneBoxes& boxes, Prompter& dialog,
                              const std::string& settingsPath);
 

@@ -237,7 +237,8 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& s) {
 
 DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Prompter& dialog,
                                      const std::function<void()>& endDialog,
-                                     const std::string& settingsPath) {
+                                     const std::string& settingsPath, bool* saved) {
+  if (saved) *saved = false;
   Position p = ReadBoxes(boxes);
   if (!ChecksPass(dialog, p, s)) return DialogOutcome::StayOpen;
   // The checks see the boxes as typed; what is stored says the same position in
@@ -259,6 +260,8 @@ DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Pr
       // The fixed text first, then which file and why, as every failed save says.
       dialog.ask(
           {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
+    } else if (save == Answer::Yes && saved) {
+      *saved = true;
     }
   }
   return DialogOutcome::Close;

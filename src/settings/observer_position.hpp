@@ -54,8 +54,9 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 // whole number of minutes is refused with the degree box's caption. When every check passes it
 // stores the position and time zone, calls endDialog, and when a value changed marks the sunrise
 // stale and offers to save the position to the settings file at settingsPath; returns Close.
+// saved (when given) tells whether the position was written to the file.
 DialogOutcome AcceptObserverPosition(Settings& settings, const ObserverBoxes& boxes,
                                      Prompter& dialog, const std::function<void()>& endDialog,
-                                     const std::string& settingsPath);
+                                     const std::string& settingsPath, bool* saved = nullptr);
 
 }  // namespace azelo

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "settings/settings_file.hpp"
+#include "zoneinfo/system_zone.hpp"
+
 namespace azelo {
 
 namespace {
@@ -45,6 +48,25 @@ ObserverBoxes ObserverBoxesForPosition(double latitude, double longitude, double
   boxes.longitudeHemisphere = longitude < 0 ? "W" : "E";
   boxes.timeZone = HoursText(zoneHours);
   return boxes;
+}
+
+DialogOutcome AcceptFoundPlace(Settings& s, const ObserverBoxes& boxes, const std::string& zoneName,
+                               Prompter& dialog, const std::function<void()>& endDialog,
+                               const std::string& settingsPath) {
+  bool saved = false;
+  const DialogOutcome outcome =
+      AcceptObserverPosition(s, boxes, dialog, endDialog, settingsPath, &saved);
+  if (outcome != DialogOutcome::Close || zoneName.empty() || !MakeNamedZone(zoneName)) {
+    return outcome;
+  }
+  if (s.ZoneName != zoneName) s.SunriseStale = true;
+  s.ZoneName = zoneName;
+  std::string reason;
+  if (saved && !WriteDateZoneFile(settingsPath, s, &reason)) {
+    dialog.ask(
+        {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
+  }
+  return outcome;
 }
 
 }  // namespace azelo

@@ -260,6 +260,11 @@ TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
   }
   EXPECT_LT(first, 11);   // 332 DU
   EXPECT_GT(second, 12);  // 277 DU: about 1.25 times as much
+  // The index axis reaches above the higher peak in round ticks.
+  const auto* y = static_cast<QValueAxis*>(window->chart()->axes(Qt::Vertical).front());
+  EXPECT_GE(y->max(), second);
+  const double step = y->max() / (y->tickCount() - 1);
+  EXPECT_TRUE(step == 2 || step == 2.5 || step == 5) << y->max() << " " << y->tickCount();
   window->close();
 }
 

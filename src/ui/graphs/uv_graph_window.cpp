@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/atmosphere_models.hpp"
+#include "graphs/graph_axis.hpp"
 #include "graphs/graph_layout.hpp"
 #include "graphs/graph_series.hpp"
 #include "graphs/uv_bands.hpp"
@@ -54,7 +55,10 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   // The Runs' own rows, index and atmosphere, not the settings' ones: a change after
   // the Run leaves its rows, and so their index, as they were.
   const GraphSeries series = BuildGraphSeries(state.runs, kUvIndexGraph.upper);
-  const double top = std::max(kMinTopIndex, series.values.last);
+  const AxisRange index = series.values.last >= kMinTopIndex
+                              ? series.values
+                              : FitAxis(0, kMinTopIndex, AxisSteps::Decimal);
+  const double top = index.last;
 
   auto* chart = new QChart;
   // The title line keeps the blanks of its fixed-width fields.
@@ -70,6 +74,7 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   x->setTitleText(ToQString(kTimeAxisTitle));
   auto* y = new QValueAxis;
   y->setRange(0, top);
+  y->setTickCount(index.ticks());
   y->setLabelFormat(QStringLiteral("%d"));
   y->setTitleText(ToQString(series.valueTitle));
   chart->addAxis(x, Qt::AlignBottom);

@@ -134,7 +134,7 @@ void FindPlaceDialog::take(int row) {
     done(QDialog::Accepted);
   };
   const DialogOutcome outcome =
-      AcceptObserverPosition(settings_, boxes, *prompter_, endDialog, settingsPath_);
+      AcceptFoundPlace(settings_, boxes, place.zone, *prompter_, endDialog, settingsPath_);
   if (outcome == DialogOutcome::Close && !ended) done(QDialog::Accepted);
 }
 
