@@ -670,10 +670,22 @@ std::optional<NearPlace> PlaceIndex::nearest(double latitude, double longitude,
   double bestKm = maxKilometres;
   // A degree of latitude is 111 km: places farther north or south need no distance.
   const double latitudeReach = maxKilometres / 111.0 + 0.01;
+  // And a degree of longitude is 111 km times the cosine of the latitude: at the
+  // band's edge nearer the pole it is shortest, so no place within reach is left
+  // out (none is when the band reaches a pole).
+  const double poleward = std::fabs(latitude) + latitudeReach;
+  const double longitudeReach =
+      poleward >= 89 ? 360 : latitudeReach / std::cos(Radians(poleward)) + 0.01;
   for (std::size_t i = 0; i < placeCount_; ++i) {
-    const FlatPlace f = Read<FlatPlace>(places_, i);
-    if (std::fabs(f.latitude - latitude) > latitudeReach) continue;
-    const double km = Kilometres(latitude, longitude, f.latitude, f.longitude);
+    // The latitude alone first: most places are ruled out by it.
+    const unsigned char* at = places_ + i * sizeof(FlatPlace);
+    double placeLatitude, placeLongitude;
+    std::memcpy(&placeLatitude, at + offsetof(FlatPlace, latitude), sizeof(double));
+    if (!(std::fabs(placeLatitude - latitude) <= latitudeReach)) continue;
+    std::memcpy(&placeLongitude, at + offsetof(FlatPlace, longitude), sizeof(double));
+    const double apart = std::fabs(std::remainder(placeLongitude - longitude, 360.0));
+    if (!(apart <= longitudeReach)) continue;
+    const double km = Kilometres(latitude, longitude, placeLatitude, placeLongitude);
     if (km <= bestKm && (!best || km < bestKm)) {
       bestKm = km;
       bestPlace = i;
