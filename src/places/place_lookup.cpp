@@ -578,7 +578,8 @@ bool PlaceIndex::narrows(std::size_t place, const std::string& part) const {
 }
 
 std::vector<std::size_t> PlaceIndex::match(const std::string& name,
-                                           const std::vector<std::string>& narrowing) const {
+                                           const std::vector<std::string>& narrowing,
+                                           std::size_t limit) const {
   if (name.empty() || placeCount_ == 0) return {};
   // The words that begin with the name: one run of the sorted list.
   auto word = [&](std::size_t i) { return Read<FlatWord>(words_, i); };
@@ -626,14 +627,20 @@ std::vector<std::size_t> PlaceIndex::match(const std::string& name,
                               (0xFFFFFFFFU - f.population);
     order.emplace_back(key, place);
   }
-  std::ranges::sort(order);
+  if (order.size() > limit) {
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(limit),
+                      order.end());
+    order.resize(limit);
+  } else {
+    std::ranges::sort(order);
+  }
   std::vector<std::size_t> ranked;
   ranked.reserve(order.size());
   for (const auto& [key, place] : order) ranked.push_back(place);
   return ranked;
 }
 
-std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
+std::vector<PlaceRecord> PlaceIndex::find(std::string_view query, std::size_t limit) const {
   const std::size_t comma = query.find(',');
   const std::string_view namePart = query.substr(0, comma);
   // "St" and "Sankt" as "Saint", but not a last word still being typed.
@@ -647,14 +654,14 @@ std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
     if (!part.empty()) narrowing.push_back(std::move(part));
     from = next;
   }
-  std::vector<std::size_t> places = match(name, narrowing);
+  std::vector<std::size_t> places = match(name, narrowing, limit);
   // Without a comma, the last one to three words may name the state or country.
   if (places.empty() && comma == std::string_view::npos) {
     std::size_t cut = name.size();
     for (int words = 1; words <= 3 && places.empty(); ++words) {
       cut = name.rfind(' ', cut == 0 ? 0 : cut - 1);
       if (cut == std::string::npos || cut == 0) break;
-      places = match(name.substr(0, cut), {name.substr(cut + 1)});
+      places = match(name.substr(0, cut), {name.substr(cut + 1)}, limit);
     }
   }
   std::vector<PlaceRecord> ranked;

@@ -96,7 +96,8 @@ bool TimeZoneAccepted(Prompter& dialog, double timeZone, double longitude, bool 
   return inRange && confirmed;
 }
 
-bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s) {
+bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s,
+                ObserverCheckValues::ZoneCheck zoneCheck) {
   ObserverCheckValues v;
   v.longitudeDegrees = p.longitudeDegrees.value;
   v.longitudeMinutes = p.longitudeMinutes.value;
@@ -108,6 +109,7 @@ bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s) {
   v.latitudeHemisphere = p.latitudeHemisphere;
   v.timeZone = p.timeZone.value;
   v.longitude = p.longitude;
+  v.zoneCheck = zoneCheck;
   return ObserverValuesAccepted(dialog, v);
 }
 
@@ -176,9 +178,10 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& s) {
 
 DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Prompter& dialog,
                                      const std::function<void()>& endDialog,
-                                     const std::string& settingsPath) {
+                                     const std::string& settingsPath,
+                                     ObserverCheckValues::ZoneCheck zoneCheck) {
   const Position p = ReadBoxes(boxes);
-  if (!ChecksPass(dialog, p, s)) return DialogOutcome::StayOpen;
+  if (!ChecksPass(dialog, p, s, zoneCheck)) return DialogOutcome::StayOpen;
 
   // PositionEdited is only read below, so it is settled here rather than cleared
   // first: a refused OK then leaves the settings wholly as they were.

@@ -51,9 +51,11 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 // returns StayOpen with the settings untouched. When every check passes it stores
 // the position and time zone, calls endDialog, and when a value changed marks the
 // sunrise stale and offers to save the position to the settings file at
-// settingsPath; returns Close.
-DialogOutcome AcceptObserverPosition(Settings& settings, const ObserverBoxes& boxes,
-                                     Prompter& dialog, const std::function<void()>& endDialog,
-                                     const std::string& settingsPath);
+// settingsPath; returns Close. zoneCheck: how much of the zone is checked (Find
+// Place hands a zone of the zone database: None).
+DialogOutcome AcceptObserverPosition(
+    Settings& settings, const ObserverBoxes& boxes, Prompter& dialog,
+    const std::function<void()>& endDialog, const std::string& settingsPath,
+    ObserverCheckValues::ZoneCheck zoneCheck = ObserverCheckValues::ZoneCheck::RangeAndQuestion);
 
 }  // namespace azelo
