@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   azelo::AppState state;
   azelo::WorksheetWindowOptions options;
   options.settingsFile = settingsFile;
+  options.graphs = azelo::LoadedGraphCommands();
   options.prompters = [&messages](QWidget*) -> std::unique_ptr<azelo::Prompter> {
     return std::make_unique<CountingPrompter>(messages);
   };

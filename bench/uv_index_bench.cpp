@@ -7,7 +7,8 @@
 namespace azelo {
 namespace {
 
-// One table row's UV index: goal 20 ns. The elevations sweep the day's range.
+// Madronich's formula for one elevation, the index before the radiative-transfer
+// model, for comparison. The elevations sweep the day's range.
 void BM_UvIndexOfRow(benchmark::State& state) {
   double elevation = -10;
   for (auto _ : state) {
@@ -46,7 +47,8 @@ void BM_UvIndexTableMaking(benchmark::State& state) {
 }
 BENCHMARK(BM_UvIndexTableMaking)->Unit(benchmark::kMicrosecond);
 
-// One day's summary, 1441 minutes: goal 100 us.
+// One day's summary, 1441 minutes: goal 30 us. The atmosphere's table is made once
+// and kept (UvIndexTableFor), as for the days of one `azelo uv` and the dialog.
 void BM_UvDaySummary(benchmark::State& state) {
   const Observer observer{-106.78, 32.32, -7};
   for (auto _ : state) {
@@ -55,6 +57,20 @@ void BM_UvDaySummary(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UvDaySummary)->Unit(benchmark::kMicrosecond);
+
+// The same with a new atmosphere every time (the altitude steps through 0-5000 m),
+// so that each day makes its table too: the first day of a request.
+void BM_UvDaySummaryNewAtmosphere(benchmark::State& state) {
+  const Observer observer{-106.78, 32.32, -7};
+  double altitude = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ComputeUvDay(observer, CalendarDay{6, 21, 1995}, {OzoneColumnDu(2), altitude, 0.6, 0.1}));
+    altitude = altitude > 4900 ? 0 : altitude + 17;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UvDaySummaryNewAtmosphere)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace azelo

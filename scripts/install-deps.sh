@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the tests parse the JSON documents with an independent reader
   nlohmann-json3-dev
+  # the tests read the calendar files back and check sun times against PyEphem
+  python3-icalendar python3-ephem
   poppler-utils
   # counts the command line's instructions against its floor (scripts/cli-instructions.sh)
   valgrind

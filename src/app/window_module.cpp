@@ -58,6 +58,7 @@ extern "C" [[gnu::visibility("default")]] int azelo_run_window(int argc, char** 
   azelo::AppState state;
   azelo::WorksheetWindowOptions options;
   options.settingsFile = azelo::DefaultSettingsFilePath();
+  options.graphs = azelo::LoadedGraphCommands();
   azelo::WorksheetWindow window(state, std::move(options));
   azelo::EndStartupFatalsAfterFirstPaint(window);
   window.show();

@@ -51,6 +51,10 @@ struct PlaceOptions {
   OutputFormat format = OutputFormat::Text;  // --format text|csv|json
 };
 
+// A --format value in any case ("CSV"); otherwise bad input naming the choices.
+OutputFormat ParseOutputFormat(std::string_view text,
+                               std::string_view choices = "text, csv or json");
+
 // Takes `name` and its value when it is one of the options above; false, reading
 // nothing, for any other name. Bad values of the form (not a number, a bad format
 // name) are bad input here; ranges are checked by ResolvePlace.

@@ -1,5 +1,6 @@
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
 #include "cli/table_output.hpp"
 #include "cli/uv_options.hpp"
 #include "common/ascii_case.hpp"
@@ -61,6 +62,7 @@ void WriteJsonHead(JsonWriter& json, const Place& place, const TableRequest& r) 
   } else {
     json.string(r.dataFile);
   }
+  WriteSunModelJsonInputs(json, r.sunModel, false);
   json.endObject();
 }
 
@@ -133,9 +135,11 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   std::optional<std::string> dataFile;
   std::optional<double> ozone;
   UvOptions uvOptions;
+  SunModelOptions sunOptions;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
     if (ReadUvOption(*name, reader, uvOptions)) continue;
+    if (ReadSunModelOption(*name, reader, sunOptions)) continue;
     if (*name == "--start") {
       hours.startHour = ParseWholeNumber(*name, reader.value(), -32768, 32767);
     } else if (*name == "--stop") {
@@ -150,7 +154,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
       dataFile = std::string(reader.value());
     } else if (*name == "--help") {
       context.out << kUsage << "options:\n"
-                  << kPlaceOptionsHelp << kTableOptionsHelp << kUvConditionsHelp << kExample;
+                  << kPlaceOptionsHelp << kTableOptionsHelp << kUvConditionsHelp
+                  << kSunModelOptionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
@@ -171,6 +176,8 @@ int RunTableCommand(const Context& context, std::span<const std::string_view> ar
   // The UV index needs no data file: the atmosphere's ozone column, or the one given.
   inputs.ozoneDu = OzoneColumnDu(inputs.atmosphereModel, ozone.value_or(0));
   inputs.uvConditions = ResolveUvConditions(uvOptions, place.uvConditions);
+  // The reference algorithm's site is the ground the UV index is computed for.
+  inputs.sunModel = ResolveSunModel(sunOptions, inputs.uvConditions.altitudeM);
 
   // The data file: one named with --data must be readable; a missing or damaged
   // file otherwise gives zero radiance with the window's warning.

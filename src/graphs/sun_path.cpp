@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphs/graph_layout.hpp"
+#include "settings/date_zone.hpp"
 #include "settings/sun_observer.hpp"
 #include "solar/sun_times.hpp"
 #include "solar/sunrise_search.hpp"
@@ -60,7 +61,8 @@ SunPathDay ComputeSunPathDay(const Observer& observer, const CalendarDay& date) 
 }
 
 SunPath ComputeSunPath(const Settings& settings) {
-  const Observer observer = SunObserver(settings);
+  // The hour marks read the day's clock: a named zone's at local noon.
+  const Observer observer = DaySunObserver(settings, *SettingsZone(settings));
   Settings titled = settings;
   titled.AtmosphereName.clear();
   SunPath path;

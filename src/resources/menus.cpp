@@ -14,8 +14,8 @@ namespace {
 constexpr MenuItem Item(std::string_view text, int command, std::string_view shortcut = {}) {
   return {MenuItemKind::Command, text, command, {}, false, shortcut};
 }
-constexpr MenuItem Checkable(std::string_view text, int command) {
-  return {MenuItemKind::Command, text, command, {}, true, {}};
+constexpr MenuItem Radio(std::string_view text, int command) {
+  return {MenuItemKind::Command, text, command, {}, true, {}, true};
 }
 constexpr MenuItem Separator() { return {MenuItemKind::Separator, {}, 0, {}, false, {}}; }
 constexpr MenuItem Popup(std::string_view text, std::span<const MenuItem> items) {
@@ -36,12 +36,12 @@ constexpr std::array kFileMenu = {
     Item("E&xit", cmd::kExit, "Ctrl+Q"),
 };
 
-// One item per atmosphere of the atmosphere table, in the order of their ids.
+// One radio item per atmosphere of the atmosphere table, in the order of their ids.
 constexpr std::array kAtmosphereMenu = [] {
   std::array<MenuItem, kAtmosphereCount> items{};
   for (int k = 1; k <= kAtmosphereCount; ++k) {
-    items[static_cast<std::size_t>(k - 1)] = Checkable(
-        kAtmosphereModels[static_cast<std::size_t>(k)].menuText, cmd::AtmosphereCommand(k));
+    items[static_cast<std::size_t>(k - 1)] =
+        Radio(kAtmosphereModels[static_cast<std::size_t>(k)].menuText, cmd::AtmosphereCommand(k));
   }
   return items;
 }();
@@ -61,13 +61,16 @@ constexpr std::array kGraphMenu = {
     Item("Sun &Path", cmd::kGraphSunPath),
 };
 
+// The pages in the order of the menus they explain; About last.
 constexpr std::array kHelpMenu = {
     Item("&Startup info", cmd::kHelpStartup, "F1"), Item("&File info", cmd::kHelpFile),
     Item("&Graph info", cmd::kHelpGraph),           Item("&Reset info", cmd::kHelpReset),
     Item("Su&nrise info", cmd::kHelpSunrise),       Item("&Time Zone info", cmd::kHelpTimeZone),
     Item("&Intensity info", cmd::kHelpIntensity),   Item("&Print info", cmd::kHelpPrint),
-    Item("&About Azelo...", cmd::kAbout),           Item("S&un Times info", cmd::kHelpSunTimes),
-    Item("U&V Index info", cmd::kHelpUvIndex),
+    Item("S&un Times info", cmd::kHelpSunTimes),    Item("U&V Index info", cmd::kHelpUvIndex),
+    Item("Find P&lace info", cmd::kHelpFindPlace),  Item("Atm&osphere info", cmd::kHelpAtmosphere),
+    Item("Sun Pat&h info", cmd::kHelpSunPath),      Separator(),
+    Item("&About Azelo...", cmd::kAbout),
 };
 
 constexpr std::array kAzeloBar = {

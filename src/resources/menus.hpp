@@ -17,6 +17,9 @@ struct MenuItem {
   bool checkable = false;  // carries a check mark set by the program
   // Key sequence in Qt's portable text form ("Ctrl+S", "F1"); empty for none.
   std::string_view shortcut;
+  // One of a one-of-many choice: the radio items of a pop-up form one group, drawn
+  // as radio items, of which the program marks at most one.
+  bool radio = false;
 };
 
 struct MenuResource {

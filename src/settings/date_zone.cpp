@@ -1,12 +1,14 @@
 #include "settings/date_zone.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 #include "common/number_text.hpp"
 #include "settings/settings_file.hpp"
 #include "settings/sun_observer.hpp"
 #include "solar/calendar.hpp"
+#include "solar/time_conversions.hpp"
 #include "zoneinfo/system_zone.hpp"
 
 namespace azelo {
@@ -55,6 +57,26 @@ std::unique_ptr<ZoneRule> SettingsZone(const Settings& settings) {
     if (std::unique_ptr<ZoneRule> named = MakeNamedZone(settings.ZoneName)) return named;
   }
   return MakeFixedZone(SearchTimeZone(settings));
+}
+
+Observer DaySunObserver(const Settings& settings, const ZoneRule& zone) {
+  Observer observer = SunObserver(settings);
+  if (!zone.fixedHours()) observer.zoneHours = NoonOffsetHours(zone, SunDay(settings));
+  return observer;
+}
+
+double ClockInForce(const ZoneRule& zone, const CalendarDay& date, double clock) {
+  if (zone.fixedHours()) return clock;
+  const double hours = std::floor(clock / 100);
+  const double inForce = HoursInForce(zone, date, hours + (clock - 100 * hours) / 60);
+  return ClockFromMinutes(std::round(inForce * 60));
+}
+
+std::string CivilTimeText(const ZoneRule& zone, const CalendarDay& date) {
+  if (zone.fixedHours()) return {};
+  std::string text = "civil time of " + zone.description() + " (";
+  AppendUtcOffset(text, std::llround(NoonOffsetHours(zone, date) * 3600));
+  return text + ")";
 }
 
 CalendarDay DateAtInstant(const ZoneRule& zone, long long utcSeconds) {
@@ -114,7 +136,6 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
     return DialogOutcome::StayOpen;
   }
 
-  const DateZoneSettings before = s;
   const std::string monthText = IntegerText(boxes.month, 2);
   const std::string dayText = IntegerText(boxes.day, 2);
   if (year.year != s.Year || zone != s.ZoneName || monthText != s.MonthText ||
@@ -130,9 +151,10 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
   s.Day = boxes.day;
   s.DayText = dayText;
 
-  const DateZoneSettings& after = s;
+  // Saved at every OK, so that the file holds what the dialog showed (a zone
+  // Find Place filled in without saving the position included).
   std::string reason;
-  if (!settingsPath.empty() && !(after == before) && !WriteDateZoneFile(settingsPath, s, &reason)) {
+  if (!settingsPath.empty() && !WriteDateZoneFile(settingsPath, s, &reason)) {
     dialog.ask(
         {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
   }

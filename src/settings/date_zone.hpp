@@ -27,6 +27,20 @@ inline bool HasNamedZone(const DateZoneSettings& settings) { return !settings.Zo
 // (SearchTimeZone: TimeZone, or its estimate from the longitude).
 std::unique_ptr<ZoneRule> SettingsZone(const Settings& settings);
 
+// The observer of the settings on their day (SunDay) for the sun computations in
+// zone (SettingsZone): SunObserver, with a named zone's offset at local noon of the
+// day in place of the standard time.
+Observer DaySunObserver(const Settings& settings, const ZoneRule& zone);
+
+// A clock value of date (100 x hours + minutes, as the sunrise search gives it) in
+// the hours of NoonOffsetHours, in the offset in force at its instant; unchanged
+// for a fixed zone.
+double ClockInForce(const ZoneRule& zone, const CalendarDay& date, double clock);
+
+// The zone part of the dialogs' date lines: "civil time of Europe/Berlin (+02:00)"
+// for a named zone, with its offset at local noon of date; empty for a fixed zone.
+std::string CivilTimeText(const ZoneRule& zone, const CalendarDay& date);
+
 // The civil date at a universal instant (seconds since 1970) in a zone.
 CalendarDay DateAtInstant(const ZoneRule& zone, long long utcSeconds);
 
@@ -62,9 +76,8 @@ bool FillToday(DateZoneBoxes& boxes, const PositionSettings& position, long long
 // returns StayOpen with the settings untouched. Otherwise stores the year (its
 // text "2024", or empty), the zone name, the check box and the month and day (with
 // texts of width 2), marks the sunrise stale when the date or zone changed, writes
-// the year, zone and check box to the settings file when they changed and a path
-// is given (a failed write is reported; the values stay in force), and returns
-// Close.
+// the year, zone and check box to the settings file when a path is given (a
+// failed write is reported; the values stay in force), and returns Close.
 DialogOutcome AcceptDateZone(Settings& settings, const DateZoneBoxes& boxes, Prompter& dialog,
                              const std::string& settingsPath);
 

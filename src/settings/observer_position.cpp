@@ -96,6 +96,67 @@ bool TimeZoneAccepted(Prompter& dialog, double timeZone, double longitude, bool 
   return inRange && confirmed;
 }
 
+// Minutes closer together than this are one: a fraction of a degree times 60 comes
+// out a hair off the whole minute it means (69.1 gives 5.99999999999966).
+constexpr double kMinuteSnap = 1e-9;
+
+// A number as the message below gives it: up to four decimals, no trailing zeros.
+std::string ShortNumber(double x) {
+  std::string text = FixedText(x, 0, 4);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+// A degree box with a fraction (69.5): the fraction moves into the minutes (69
+// degrees, 30 minutes), carried into the next degree when the minutes then pass 60.
+// The degree's text is a whole number, which the dialog shows again and the settings
+// file keeps; so the position in force, the dialog and the file all say 69 30. A
+// fraction that is no whole number of minutes (18.96 is 18 degrees 57.6 minutes)
+// would be cut to whole minutes in the file and in the box: it is refused with the
+// box's caption, naming the degrees and minutes it stands for, and false returned.
+bool CarryDegreeFraction(Prompter& dialog, BoxNumber& degrees, BoxNumber& minutes, int degreeWidth,
+                         std::string_view name, const char* caption) {
+  double whole = std::floor(degrees.value);
+  const double fraction = degrees.value - whole;
+  if (fraction == 0) return true;
+  const double carried = fraction * 60;
+  const double wholeMinutes = std::round(carried);
+  if (std::fabs(carried - wholeMinutes) >= kMinuteSnap) {
+    dialog.ask({std::string(name) + " must be whole degrees and minutes: " +
+                    ShortNumber(degrees.value) + " degrees are " + ShortNumber(whole) +
+                    " degrees " + ShortNumber(carried) + " minutes.",
+                caption, Buttons::Ok, Icon::None});
+    return false;
+  }
+  double total = minutes.value + wholeMinutes;
+  if (total > 60) {
+    whole += 1;
+    total -= 60;
+  }
+  degrees = {whole, FixedText(whole, degreeWidth, 0)};
+  minutes = {total, FixedText(total, 2, 0)};
+  return true;
+}
+
+// The accepted boxes with their degree fractions carried into the minutes, and the
+// position worked out again from them; false after a refusal.
+bool CarryDegreeFractions(Prompter& dialog, Position& p) {
+  if (!CarryDegreeFraction(dialog, p.longitudeDegrees, p.longitudeMinutes, 3, "Longitude",
+                           " Longitude Error ") ||
+      !CarryDegreeFraction(dialog, p.latitudeDegrees, p.latitudeMinutes, 2, "Latitude",
+                           " Latitude Error ")) {
+    return false;
+  }
+  const double longitudeSign = p.longitudeHemisphere.starts_with('E') ? 1 : -1;
+  p.longitude = longitudeSign * (p.longitudeDegrees.value + p.longitudeMinutes.value / 60);
+  const double latitudeSign = p.latitudeHemisphere.starts_with('S') ? -1 : 1;
+  p.latitude = latitudeSign * (p.latitudeDegrees.value + p.latitudeMinutes.value / 60);
+  return true;
+}
+
 bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s,
                 ObserverCheckValues::ZoneCheck zoneCheck) {
   ObserverCheckValues v;
@@ -178,10 +239,14 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& s) {
 
 DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Prompter& dialog,
                                      const std::function<void()>& endDialog,
-                                     const std::string& settingsPath,
+                                     const std::string& settingsPath, bool* saved,
                                      ObserverCheckValues::ZoneCheck zoneCheck) {
-  const Position p = ReadBoxes(boxes);
+  if (saved) *saved = false;
+  Position p = ReadBoxes(boxes);
   if (!ChecksPass(dialog, p, s, zoneCheck)) return DialogOutcome::StayOpen;
+  // The checks see the boxes as typed; what is stored says the same position in
+  // the whole degrees the texts and the settings file hold.
+  if (!CarryDegreeFractions(dialog, p)) return DialogOutcome::StayOpen;
 
   // PositionEdited is only read below, so it is settled here rather than cleared
   // first: a refused OK then leaves the settings wholly as they were.
@@ -198,6 +263,8 @@ DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Pr
       // The fixed text first, then which file and why, as every failed save says.
       dialog.ask(
           {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
+    } else if (save == Answer::Yes && saved) {
+      *saved = true;
     }
   }
   return DialogOutcome::Close;

@@ -48,14 +48,18 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 // The dialog's OK: reads the boxes (each cut to its character limit, blanks
 // removed), checks degrees, minutes, seconds, hemisphere letters and the time zone
 // in that order, and on the first refusal shows its message through dialog and
-// returns StayOpen with the settings untouched. When every check passes it stores
-// the position and time zone, calls endDialog, and when a value changed marks the
-// sunrise stale and offers to save the position to the settings file at
-// settingsPath; returns Close. zoneCheck: how much of the zone is checked (Find
-// Place hands a zone of the zone database: None).
+// returns StayOpen with the settings untouched. Degrees with a fraction are then
+// turned into whole degrees and minutes (69.5 is 69 30), so that the position in
+// force, the dialog's boxes and the settings file agree; a fraction that is no
+// whole number of minutes is refused with the degree box's caption. When every check passes it
+// stores the position and time zone, calls endDialog, and when a value changed marks the sunrise
+// stale and offers to save the position to the settings file at settingsPath; returns Close.
+// saved (when given) tells whether the position was written to the file. zoneCheck: how
+// much of the zone is checked (a place found by name hands a zone of the zone
+// database: None).
 DialogOutcome AcceptObserverPosition(
     Settings& settings, const ObserverBoxes& boxes, Prompter& dialog,
-    const std::function<void()>& endDialog, const std::string& settingsPath,
+    const std::function<void()>& endDialog, const std::string& settingsPath, bool* saved = nullptr,
     ObserverCheckValues::ZoneCheck zoneCheck = ObserverCheckValues::ZoneCheck::RangeAndQuestion);
 
 }  // namespace azelo

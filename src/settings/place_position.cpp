@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "settings/settings_file.hpp"
+#include "zoneinfo/system_zone.hpp"
+
 namespace azelo {
 
 namespace {
@@ -45,6 +48,28 @@ ObserverBoxes ObserverBoxesForPosition(double latitude, double longitude, double
   boxes.longitudeHemisphere = longitude < 0 ? "W" : "E";
   boxes.timeZone = HoursText(zoneHours);
   return boxes;
+}
+
+DialogOutcome AcceptFoundPlace(Settings& s, const ObserverBoxes& boxes, const std::string& zoneName,
+                               Prompter& dialog, const std::function<void()>& endDialog,
+                               const std::string& settingsPath) {
+  bool saved = false;
+  // The zone is the zone database's for this place: neither the typed zone's range
+  // (-11..+12, which would refuse Samoa and Tonga) nor the question for a zone far
+  // from the longitude's (all of China, Spain) applies to it.
+  const DialogOutcome outcome = AcceptObserverPosition(
+      s, boxes, dialog, endDialog, settingsPath, &saved, ObserverCheckValues::ZoneCheck::None);
+  if (outcome != DialogOutcome::Close || zoneName.empty() || !MakeNamedZone(zoneName)) {
+    return outcome;
+  }
+  if (s.ZoneName != zoneName) s.SunriseStale = true;
+  s.ZoneName = zoneName;
+  std::string reason;
+  if (saved && !WriteDateZoneFile(settingsPath, s, &reason)) {
+    dialog.ask(
+        {"Save Failed.\n" + settingsPath + ": " + reason, "* OOPS ! *", Buttons::Ok, Icon::None});
+  }
+  return outcome;
 }
 
 }  // namespace azelo

@@ -12,4 +12,16 @@ namespace azelo {
 // saving exactly as if the user had typed them.
 ObserverBoxes ObserverBoxesForPosition(double latitude, double longitude, double zoneHours);
 
+// A place found by name taken: the observer dialog's OK with its boxes
+// (AcceptObserverPosition; the zone, the zone database's, passes as it is, in
+// -12..+14: Apia's +13 too), then, when that closes, the place's named zone
+// (zoneName, of the zone database) becomes the settings' ZoneName, so that the
+// window works in its civil time; the Date and Zone dialog can clear it. A changed
+// zone marks the sunrise stale. The zone is written to the settings file with the
+// position: when the save question was answered Yes and the position saved.
+DialogOutcome AcceptFoundPlace(Settings& settings, const ObserverBoxes& boxes,
+                               const std::string& zoneName, Prompter& dialog,
+                               const std::function<void()>& endDialog,
+                               const std::string& settingsPath);
+
 }  // namespace azelo

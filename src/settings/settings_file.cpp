@@ -156,6 +156,27 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings, std::s
   return WriteProfileStrings(kSection, entries, path, error);
 }
 
+bool WriteAtmosphereFile(const std::string& path, const AtmosphereSettings& atmosphere,
+                         std::string* error) {
+  const std::array<ProfileEntry, 1> entries = {{{"atmodel", atmosphere.AtmosphereText}}};
+  return WriteProfileStrings(kSection, entries, path, error);
+}
+
+std::optional<int> ReadAtmosphereOnlyFile(const std::string& path) {
+  const Profile profile = Profile::Load(path);
+  if (profile.status() != FileStatus::Ok) return std::nullopt;
+  // A longdeg key, good or bad, is ReadSettingsFile's to read.
+  const KeyValue longdeg = ReadKey(profile, "Longdeg");
+  if (longdeg.length == 0 || longdeg.text.front() != '?') return std::nullopt;
+  const KeyValue atmodel = ReadKey(profile, "atmodel");
+  const Int16Text model = TextToInt16(atmodel.text);
+  if (IsBadValue(atmodel, 3) || model.outOfRange || model.value < 1 ||
+      model.value > kAtmosphereModelCount) {
+    return std::nullopt;
+  }
+  return model.value;
+}
+
 bool WriteUvSettingsFile(const std::string& path, const Settings& settings, std::string* error) {
   const std::array<ProfileEntry, 3> entries = {{
       {"uvalt", settings.UvAltitudeText},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/prompter.hpp"
@@ -32,12 +33,24 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, Prompter& mai
 bool WriteSettingsFile(const std::string& path, const Settings& settings,
                        std::string* error = nullptr);
 
+// Stores AtmosphereText under atmodel alone, keeping every other line: the
+// atmosphere menu saves each choice as it is made, whether or not a position has
+// been saved. Otherwise as WriteSettingsFile.
+bool WriteAtmosphereFile(const std::string& path, const AtmosphereSettings& atmosphere,
+                         std::string* error = nullptr);
+
+// The model 1..5 of a settings file that holds an atmosphere choice but no saved
+// position (no longdeg key: WriteAtmosphereFile wrote it before any position was
+// saved); nothing for any other file, which ReadSettingsFile reads as before.
+std::optional<int> ReadAtmosphereOnlyFile(const std::string& path);
+
 // Stores the UV Index dialog's values (keys uvalt, uvalb, uvaer: UvAltitudeText,
 // UvAlbedoText, UvAerosolText) in the same way, leaving every other key as it is.
 // ReadSettingsFile reads them, each on its own: one missing or out of range keeps
 // its default, and they are read also from a file that holds no position yet.
 bool WriteUvSettingsFile(const std::string& path, const Settings& settings,
                          std::string* error = nullptr);
+
 // Reads the Date and Zone dialog's keys of section "azelo", each on its own:
 // `year` (1901..2099, or empty), `tzname` (a zone database name, or empty) and
 // `opentoday` ("1" or "0"); the keys of the observer position are not looked at,

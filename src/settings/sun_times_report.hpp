@@ -3,7 +3,9 @@
 #include <string>
 
 #include "settings/settings.hpp"
+#include "solar/sun_times.hpp"
 #include "solar/sun_times_text.hpp"
+#include "solar/zone_rule.hpp"
 
 namespace azelo {
 
@@ -14,8 +16,17 @@ struct SunTimesReport {
 };
 
 // The sun times of the settings' observer (Longitude, Latitude, the zone the sun
-// computations use) on the settings' Month and Day in CalculationYear.
+// computations use) on the settings' Month and Day in their Year; in a named zone
+// (the Date and Zone dialog) each time in the zone's civil time then in force.
 SunTimesReport PrepareSunTimesReport(const Settings& settings);
+
+// The dialogs' date line of the settings: SunTimesDateLine for a fixed zone, else
+// "Mar 31 2024, civil time of Europe/Berlin (+02:00)" (CivilTimeText).
+std::string SettingsDateLine(const Settings& settings, const ZoneRule& zone);
+
+// The times (in the day's offset at noon, NoonOffsetHours) each in the offset in
+// force at it (HoursInForce); the day length stays the time that passes.
+SunTimes SunTimesInForce(const ZoneRule& zone, const CalendarDay& day, SunTimes times);
 
 // "Jun 21 1995, local standard time (zone -7)"; zones east of Greenwich carry "+",
 // a zone of whole and part hours two decimals ("+5.75").

@@ -1,6 +1,7 @@
 #include "settings/sunrise_report.hpp"
 
 #include "common/number_text.hpp"
+#include "settings/date_zone.hpp"
 #include "settings/sun_observer.hpp"
 #include "solar/sunrise_search.hpp"
 
@@ -17,7 +18,16 @@ std::string BoxText(double value, int width) { return FixedText(value, width, 0)
 std::optional<SunriseTexts> PrepareSunriseDialog(Settings& settings, SunriseResults& results,
                                                  Prompter& mainWindow) {
   if (settings.SunriseStale) {
-    results = SunriseAndSunset(SunObserver(settings), SunDay(settings));
+    // In a named zone the search runs in the day's offset at noon, and each
+    // crossing reads the clock in force at it.
+    const std::unique_ptr<ZoneRule> zone = SettingsZone(settings);
+    const CalendarDay day = SunDay(settings);
+    results = SunriseAndSunset(DaySunObserver(settings, *zone), day);
+    for (HorizonCrossing* crossing : {&results.sunrise, &results.sunset}) {
+      if (!crossing->NoCrossing) {
+        crossing->CrossingClock = ClockInForce(*zone, day, crossing->CrossingClock);
+      }
+    }
     settings.SunriseStale = false;
   }
   if (results.sunrise.NoCrossing || results.sunset.NoCrossing) {

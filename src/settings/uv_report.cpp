@@ -1,6 +1,7 @@
 #include "settings/uv_report.hpp"
 
 #include "common/number_text.hpp"
+#include "settings/date_zone.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/sun_times_report.hpp"
 #include "settings/uv_conditions.hpp"
@@ -35,12 +36,13 @@ UvDayTexts FormatUvDay(const UvDay& day) {
 }
 
 UvReport PrepareUvReport(const Settings& settings) {
-  const Observer observer = SunObserver(settings);
+  const std::unique_ptr<ZoneRule> zone = SettingsZone(settings);
+  const Observer observer = DaySunObserver(settings, *zone);
   const CalendarDay date = SunDay(settings);
   const int model = settings.AtmosphereModel;
   const double ozone = OzoneColumnDu(model);
   UvReport report;
-  report.dateLine = SunTimesDateLine(date, observer.zoneHours);
+  report.dateLine = SettingsDateLine(settings, *zone);
   report.atmosphereLine = std::string(AtmosphereModelOf(model).longName);
   report.atmosphereLine.append(", ozone ").append(FixedText(ozone, 0, 0)).append(" DU");
   const UvConditions conditions = UvConditionsOf(settings);

@@ -46,6 +46,39 @@ class SunCosineTrack {
     }
   }
 
+  // f(minute, mu) for every whole minute 0..1440 of the day, in order: cosineAt at
+  // each of them, with the cosine of the hour angle carried from minute to minute by
+  // a rotation (within an hour the hour angle moves by the same angle each minute),
+  // so that a day costs two sines and cosines an hour instead of one a minute.
+  template <class F>
+  void forEachMinute(F&& f) const {
+    constexpr int kMinutesPerHour = 60;
+    for (std::size_t hour = 0; hour + 1 < kAnchors; ++hour) {
+      const double h = static_cast<double>(hour);
+      const double startDeg = siderealAtStartDeg_ + kSiderealDegPerHour * h - rightAscension_[hour];
+      const double stepDeg =
+          (kSiderealDegPerHour - (rightAscension_[hour + 1] - rightAscension_[hour])) /
+          kMinutesPerHour;
+      double c = std::cos(startDeg * kRadiansPerDegree);
+      double s = std::sin(startDeg * kRadiansPerDegree);
+      const double cd = std::cos(stepDeg * kRadiansPerDegree);
+      const double sd = std::sin(stepDeg * kRadiansPerDegree);
+      const int last = hour + 2 == kAnchors ? kMinutesPerHour : kMinutesPerHour - 1;
+      for (int m = 0; m <= last; ++m) {
+        const double frac = m / static_cast<double>(kMinutesPerHour);
+        const double sinDec =
+            sinDeclination_[hour] + frac * (sinDeclination_[hour + 1] - sinDeclination_[hour]);
+        const double cosDec =
+            cosDeclination_[hour] + frac * (cosDeclination_[hour + 1] - cosDeclination_[hour]);
+        f(static_cast<int>(hour) * kMinutesPerHour + m,
+          sinLatitude_ * sinDec + cosLatitude_ * cosDec * c);
+        const double next = c * cd - s * sd;
+        s = s * cd + c * sd;
+        c = next;
+      }
+    }
+  }
+
   // mu at a local standard time 0..24 hours after 0:00 of the date.
   double cosineAt(double localHours) const {
     const auto hour = static_cast<std::size_t>(std::min(std::floor(localHours), 23.0));
@@ -80,6 +113,15 @@ class SunCosineTrack {
 
 double SunCosineAt(const Observer& observer, const CalendarDay& date, double localHours) {
   return SunCosineTrack(observer, date).cosineAt(localHours);
+}
+
+std::array<double, kMinutesPerDay + 1> SunCosinesOfDay(const Observer& observer,
+                                                       const CalendarDay& date) {
+  std::array<double, kMinutesPerDay + 1> mu{};
+  SunCosineTrack(observer, date).forEachMinute([&mu](int minute, double value) {
+    mu[static_cast<std::size_t>(minute)] = value;
+  });
+  return mu;
 }
 
 UvCategory CategoryOfUvIndex(double index) {
@@ -118,11 +160,11 @@ UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
   if (!(atmosphere.ozoneDu > 0)) return day;
   const std::shared_ptr<const UvIndexTable> table = UvIndexTableFor(atmosphere);
   const double factor = day.earthSunFactor;
-  const SunCosineTrack sun(observer, date);
   double sum = 0;  // trapezoidal sum of the index over the minutes
+  const std::array<double, kMinutesPerDay + 1> mu = SunCosinesOfDay(observer, date);
   for (int minute = 0; minute <= kMinutesPerDay; ++minute) {
     const double hours = minute / 60.0;
-    const double index = table->atCosine(sun.cosineAt(hours)) * factor;
+    const double index = table->atCosine(mu[static_cast<std::size_t>(minute)]) * factor;
     sum += (minute == 0 || minute == kMinutesPerDay) ? 0.5 * index : index;
     if (index > day.peakIndex) {
       day.peakIndex = index;

@@ -48,6 +48,12 @@ inline constexpr int kMinutesPerDay = 24 * 60;
 // (within 1e-6 of the sine of SunElevationAt).
 double SunCosineAt(const Observer& observer, const CalendarDay& date, double localHours);
 
+// SunCosineAt at every whole minute 0:00..24:00, as the day's summary takes them: the
+// same values (within 1e-12), the hour angle's cosine carried by a rotation from
+// minute to minute, so that a day costs two sines and cosines an hour.
+std::array<double, kMinutesPerDay + 1> SunCosinesOfDay(const Observer& observer,
+                                                       const CalendarDay& date);
+
 // The day's UV index summary.
 struct UvDay {
   double ozoneDu = 0;         // the ozone column used

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "solar/calendar.hpp"
+
 namespace azelo {
 
 namespace {
@@ -58,6 +60,28 @@ long long UtcOfLocal(const ZoneRule& zone, long long local) {
     from = spanEnd;
     offset = nextOffset;
   }
+}
+
+namespace {
+
+// The offset in seconds at local noon of date.
+long long NoonOffset(const ZoneRule& zone, const CalendarDay& date) {
+  return zone.offsetAt(UtcOfLocal(zone, DaysSinceEpoch(date) * kSecondsPerDay + 12 * 3600));
+}
+
+}  // namespace
+
+double NoonOffsetHours(const ZoneRule& zone, const CalendarDay& date) {
+  if (const std::optional<double> fixed = zone.fixedHours()) return *fixed;
+  return static_cast<double>(NoonOffset(zone, date)) / 3600;
+}
+
+double HoursInForce(const ZoneRule& zone, const CalendarDay& date, double hours) {
+  if (zone.fixedHours()) return hours;
+  const long long noonOffset = NoonOffset(zone, date);
+  const long long instant =
+      DaysSinceEpoch(date) * kSecondsPerDay + std::llround(hours * 3600) - noonOffset;
+  return hours + static_cast<double>(zone.offsetAt(instant) - noonOffset) / 3600;
 }
 
 void AppendUtcOffset(std::string& out, long long offset) {

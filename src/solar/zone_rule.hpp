@@ -40,6 +40,15 @@ std::unique_ptr<ZoneRule> MakeFixedZone(double hours);
 // the clocks show at the instant the offset before the gap gives.
 long long UtcOfLocal(const ZoneRule& zone, long long localSeconds);
 
+// The offset in hours the zone shows at local noon of date: the clock a day's sun
+// events are worked out in (a fixed zone's own hours).
+double NoonOffsetHours(const ZoneRule& zone, const CalendarDay& date);
+
+// A time of date in hours of NoonOffsetHours, in the local time of the offset in
+// force at that instant: unchanged for a fixed zone and on days without a clock
+// change; an event before a change at night reads the clock the zone showed then.
+double HoursInForce(const ZoneRule& zone, const CalendarDay& date, double noonOffsetHours);
+
 // Appends an offset as ISO 8601 shows it: "+01:00", "-09:30", and "+01:19:32" only
 // when it has seconds.
 void AppendUtcOffset(std::string& out, long long offsetSeconds);

@@ -71,6 +71,11 @@ bool InitSettings(AppState& state, const StartupPaths& paths, Prompter& mainWind
     ApplySettingsText(s);
   } else {
     SetObserverDefaults(s);
+    // An atmosphere chosen before any position was saved.
+    if (const std::optional<int> model = ReadAtmosphereOnlyFile(paths.settingsFile)) {
+      s.AtmosphereModel = static_cast<std::int16_t>(*model);
+      s.AtmosphereText = std::string(1, static_cast<char>('0' + *model));
+    }
   }
   SetDateAndTimeDefaults(s);
   SetPrintDefaults(s);

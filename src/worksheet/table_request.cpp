@@ -51,6 +51,11 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
     while (skipped_ < rows && instantOf(skipped_ + 1) <= *after_) ++skipped_;
   }
   rows_ = rows - skipped_;
+  if (request.sunModel.algorithm == SunAlgorithm::Spa) {
+    spaFrame_.emplace(
+        SpaSiteOf(request.sunModel, request.observer.latitudeDeg, request.observer.longitudeDeg));
+    deltaTSeconds_ = DeltaTOnDate(request.sunModel, date);
+  }
 }
 
 long long TableDayRows::instantOf(int i) const {
@@ -64,25 +69,38 @@ long long TableDayRows::instantOf(int i) const {
 TableRow TableDayRows::row(int i) const {
   const int k = i + skipped_;
   const TableHours& h = request_.hours;
-  TableRow row;
+  double localClock = 0, globalClock = 0;
+  long long instant = 0;
   if (fixed_) {
-    const double localClock =
-        LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
-    row = ComputeTableRow(day_, localClock, RunGlobalClock(localClock, zoneHours_));
-    row.utcSeconds = dayStart_ + SecondsOfClock(row.globalClock);
-    row.offsetSeconds = request_.zone->offsetAt(row.utcSeconds);
+    localClock = LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
+    globalClock = RunGlobalClock(localClock, zoneHours_);
+    instant = dayStart_ + SecondsOfClock(globalClock);
   } else {
-    const long long instant = instantOf(k);
+    instant = instantOf(k);
     const long long offset = request_.zone->offsetAt(instant);
-    const long long localMinutes = FloorDiv(instant + offset - dayStart_, 60);
-    row = ComputeTableRow(day_, LocalClockOfMinutes(localMinutes),
-                          ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60));
-    row.utcSeconds = instant;
-    row.offsetSeconds = offset;
+    localClock = LocalClockOfMinutes(FloorDiv(instant + offset - dayStart_, 60));
+    globalClock = ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60);
   }
+  TableRow row = spaFrame_
+                     ? ComputeTableRowWithSun(day_, localClock, globalClock, spaSunAt(instant))
+                     : ComputeTableRow(day_, localClock, globalClock);
+  row.utcSeconds = instant;
+  row.offsetSeconds = request_.zone->offsetAt(instant);
   row.date = date_;
   if (uvTable_) row.uvIndex = uvTable_->atElevation(row.sun.Elevation) * uvFactor_;
   return row;
+}
+
+TableSun TableDayRows::spaSunAt(long long instant) const {
+  const double julianDay = JulianDayOfUnixSeconds(static_cast<double>(instant));
+  const SpaGeocentricSun geocentric = spaSun_.at(julianDay + deltaTSeconds_ / 86400);
+  const SpaPosition p = spaFrame_->position(geocentric, julianDay);
+  TableSun sun;
+  sun.position = {p.azimuthDeg, p.elevationDeg};
+  sun.geometricElevationDeg = p.geometricElevationDeg;
+  sun.declinationDeg = geocentric.declinationDeg;
+  sun.equationOfTimeMin = p.equationOfTimeMin;
+  return sun;
 }
 
 long long TableDayRows::lastInstant() const {
@@ -104,6 +122,7 @@ TableRequest MakeTableRequest(const TableInputs& in, const RadianceTables& radia
   r.radiance = &radiance;
   r.dataFile = std::move(dataFile);
   r.ozoneDu = in.ozoneDu;
+  r.sunModel = in.sunModel;
   r.uvConditions = in.uvConditions;
   return r;
 }

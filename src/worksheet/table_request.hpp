@@ -8,6 +8,8 @@
 #include "settings/settings.hpp"
 #include "solar/calendar.hpp"
 #include "solar/observer.hpp"
+#include "solar/spa.hpp"
+#include "solar/sun_model.hpp"
 #include "solar/uv_model.hpp"
 #include "solar/zone_rule.hpp"
 #include "worksheet/table_row.hpp"
@@ -43,6 +45,9 @@ struct TableInputs {
   // Total ozone column of the UV index, Dobson units (OzoneColumnDu: the
   // atmosphere's, or the user's); 0 gives no UV index (0).
   double ozoneDu = 0;
+  // The formula of the sun's position (the window's by default) and the site's
+  // height, air and Delta T for the reference algorithm.
+  SunModel sunModel;
   // The place's ground and air for the UV index: altitude, albedo, aerosol.
   UvConditions uvConditions;
 };
@@ -59,6 +64,7 @@ struct TableRequest {
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0
   std::string dataFile;                      // the data file read; empty for none
   double ozoneDu = 0;                        // as TableInputs::ozoneDu
+  SunModel sunModel;                         // as TableInputs::sunModel
   UvConditions uvConditions;                 // as TableInputs::uvConditions
 };
 
@@ -77,6 +83,11 @@ TableRequest MakeTableRequest(const TableInputs& inputs, const RadianceTables& r
 // window's count rule gives for the real time between them), each labelled with
 // the offset in force at its instant; so a clock change repeats no instant and
 // leaves none out.
+//
+// With the reference algorithm (sunModel.algorithm Spa) each row's sun is the
+// topocentric, refracted position at the row's instant, from the geocentric sun
+// interpolated between nodes of the day (SpaSunInterpolator, within 1e-9 deg of
+// the full algorithm); the radiance and the UV index follow its elevation.
 class TableDayRows {
  public:
   // after: rows at or before this instant are left out (the instants a previous
@@ -93,6 +104,9 @@ class TableDayRows {
 
  private:
   long long instantOf(int i) const;
+  // The reference algorithm's sun at an instant: azimuth, apparent elevation,
+  // geocentric declination and equation of time.
+  TableSun spaSunAt(long long instant) const;
 
   const TableRequest& request_;
   CalendarDay date_;
@@ -108,6 +122,10 @@ class TableDayRows {
   double uvFactor_ = 1;
   int rows_ = 0;
   std::optional<long long> after_;
+  // The reference algorithm's state: none for the window's formula.
+  std::optional<SpaObserverFrame> spaFrame_;
+  double deltaTSeconds_ = 0;
+  mutable SpaSunInterpolator spaSun_;
 };
 
 // Every row of the request in order, day by day. With instantsOnce, an instant a

@@ -44,19 +44,29 @@ std::string Cut(std::string text) {
 }  // namespace
 
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock) {
-  TableRow row;
-  row.localClock = localClock;
-  row.globalClock = globalClock;
   const J2000Instant instant =
       ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
   const SunCoordinatesResult coordinates = SunCoordinates(instant.n);
-  row.sun =
+  TableSun sun;
+  sun.position =
       ComputeSolarPosition(coordinates, instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
-  row.declinationDeg = coordinates.declinationDeg;
+  sun.geometricElevationDeg = sun.position.Elevation;
+  sun.declinationDeg = coordinates.declinationDeg;
   // The mean sun's right ascension is the mean longitude: 4 minutes of time a degree.
   const double leadDeg = coordinates.meanLongitudeDeg - coordinates.rightAscensionDeg;
-  row.equationOfTimeMin = 4 * (leadDeg - 360 * std::round(leadDeg / 360));
-  row.airMass = RelativeAirMass(row.sun.Elevation);
+  sun.equationOfTimeMin = 4 * (leadDeg - 360 * std::round(leadDeg / 360));
+  return ComputeTableRowWithSun(day, localClock, globalClock, sun);
+}
+
+TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
+                                const TableSun& sun) {
+  TableRow row;
+  row.localClock = localClock;
+  row.globalClock = globalClock;
+  row.sun = sun.position;
+  row.declinationDeg = sun.declinationDeg;
+  row.equationOfTimeMin = sun.equationOfTimeMin;
+  row.airMass = RelativeAirMass(sun.geometricElevationDeg);
   if (day.atmosphereModel != 0 && day.radiance) {
     row.radiance = EvaluateRadiance(90 - row.sun.Elevation, day.atmosphereModel, *day.radiance);
   }

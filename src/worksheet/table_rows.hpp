@@ -43,6 +43,20 @@ struct TableDay {
 //                radiance at zenith angle 90 - elevation (EvaluateRadiance)
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock);
 
+// The sun of one row as a formula gives it.
+struct TableSun {
+  SolarPosition position;            // azimuth and the elevation the table shows
+  double geometricElevationDeg = 0;  // without refraction: the air mass's
+  double declinationDeg = 0;
+  double equationOfTimeMin = 0;
+};
+
+// The same row for a sun computed elsewhere (the reference algorithm): the clocks,
+// that sun, the air mass of its geometric elevation and the radiance at zenith
+// angle 90 - its elevation.
+TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
+                                const TableSun& sun);
+
 // Number of rows of a table from startHour to stopHour (local, whole hours) in steps
 // of incrementMinutes, both ends included: rounded half to even, at least 3 (also
 // for a stop before the start or a zero increment), at most 32767.

@@ -207,9 +207,10 @@ TEST_F(CivilTimeTest, SunTimesUseTheOffsetInForceAtEachEvent) {
   const Outcome before = run({"suntimes", "--lat", "52.52", "--lon", "13.40", "--tz",
                               "Europe/Berlin", "--date", "2026-03-28", "--format", "json"});
   ASSERT_EQ(change.code, kExitSuccess) << change.err;
+  // The clock of the ISO local time ("2026-03-29T04:10+02:00").
   const auto hours = [](const Outcome& o, const char* key) {
     const std::string text = o.out.substr(
-        o.out.find(std::string("\"") + key + "\":\"") + std::string(key).size() + 4, 5);
+        o.out.find(std::string("\"") + key + "\":\"") + std::string(key).size() + 4 + 11, 5);
     return std::stoi(text.substr(0, 2)) + std::stoi(text.substr(3, 2)) / 60.0;
   };
   for (const char* key : {"astronomical_dawn", "sunrise", "solar_noon", "sunset"}) {
@@ -221,7 +222,8 @@ TEST_F(CivilTimeTest, SunTimesUseTheOffsetInForceAtEachEvent) {
 
 // Nuuk moves its clocks at 01:00 universal time, late on a Saturday evening: the
 // day's noon is in the old offset, its last twilight in the new one. Each event
-// reads the clock the zone shows at it, past 24:00 when that is the next day.
+// reads the clock the zone shows at it, with its offset, on the next day's date
+// when it comes after midnight.
 // Expected times from python3-ephem (the sun's centre at -12 and -18 deg, upper
 // limb at -0:34 refraction), turned into local time by Python's zoneinfo.
 TEST_F(CivilTimeTest, SunTimesAfterAnEveningClockChangeUseTheNewOffset) {
@@ -232,10 +234,14 @@ TEST_F(CivilTimeTest, SunTimesAfterAnEveningClockChangeUseTheNewOffset) {
   const Case kCases[] = {
       // -03 to -02 at 22:00 local: astronomical dusk 01:05Z is 23:05 -02.
       {"2022-03-26",
-       {{"sunset", "19:01"}, {"nautical_dusk", "20:51"}, {"astronomical_dusk", "23:05"}}},
+       {{"sunset", "2022-03-26T19:01-03:00"},
+        {"nautical_dusk", "2022-03-26T20:51-03:00"},
+        {"astronomical_dusk", "2022-03-26T23:05-02:00"}}},
       // -02 to -01 at 23:00 local: astronomical dusk 01:31Z is 00:31 -01 the next day.
       {"2024-03-30",
-       {{"solar_noon", "13:31"}, {"nautical_dusk", "22:08"}, {"astronomical_dusk", "24:31"}}},
+       {{"solar_noon", "2024-03-30T13:31-02:00"},
+        {"nautical_dusk", "2024-03-30T22:08-02:00"},
+        {"astronomical_dusk", "2024-03-31T00:31-01:00"}}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.date);

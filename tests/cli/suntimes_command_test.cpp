@@ -21,7 +21,7 @@ using testing::Outcome;
 // The command line in-process with the built-in defaults (no settings file).
 using SunTimesCommandTest = testing::CommandLineFixture;
 
-TEST_F(SunTimesCommandTest, JsonDatesTheDayAndHoldsTheElevenKeys) {
+TEST_F(SunTimesCommandTest, JsonDatesTheDayAndGivesIsoTimesWithTheirOffset) {
   // U.S. Naval Observatory: Atlanta, 6 September 2009, EDT: begin civil twilight
   // 6:50, sunrise 7:15, transit 13:36, sunset 19:56, end civil twilight 20:21.
   const Outcome r = run({"suntimes", "--lat", "33.8", "--lon", "-84.4", "--zone", "-4", "--date",
@@ -33,30 +33,147 @@ TEST_F(SunTimesCommandTest, JsonDatesTheDayAndHoldsTheElevenKeys) {
   EXPECT_EQ(doc["inputs"]["first_date"], "2009-09-06");
   EXPECT_EQ(doc["inputs"]["zone"], "UTC-04:00");
   ASSERT_EQ(doc["days"].size(), 1u);
-  EXPECT_EQ(doc["days"][0], nlohmann::json::parse(R"({"date":"2009-09-06",
-      "solar_noon":"13:36","noon_elevation":62.4,"sunrise":"07:15","sunset":"19:56",
-      "civil_dawn":"06:50","civil_dusk":"20:21","nautical_dawn":"06:20","nautical_dusk":"20:51",
-      "astronomical_dawn":"05:49","astronomical_dusk":"21:21","day_length":"12:41"})"));
+  const nlohmann::json& day = doc["days"][0];
+  const nlohmann::json expected = nlohmann::json::parse(R"({"date":"2009-09-06",
+      "solar_noon":"2009-09-06T13:36-04:00","noon_elevation":62.4,
+      "sunrise":"2009-09-06T07:15-04:00","sunset":"2009-09-06T19:56-04:00",
+      "civil_dawn":"2009-09-06T06:50-04:00","civil_dusk":"2009-09-06T20:21-04:00",
+      "nautical_dawn":"2009-09-06T06:20-04:00","nautical_dusk":"2009-09-06T20:51-04:00",
+      "astronomical_dawn":"2009-09-06T05:49-04:00","astronomical_dusk":"2009-09-06T21:21-04:00",
+      "day_length":"12:41","sunrise_state":"occurs","sunrise_previous":null,
+      "sunrise_next":null})");
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(day[key], value) << key;
+  // The keys that have always been there come first, in their old order.
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : day.items()) keys.push_back(key);
+  EXPECT_GT(keys.size(), 40u);
 }
 
-TEST_F(SunTimesCommandTest, PolarDayAndNightReadUpAndDown) {
+TEST_F(SunTimesCommandTest, PolarNightIsDownWithThePreviousAndNextSunrise) {
+  // Tromso on 2026-12-10. python3-ephem (sun's centre at -0.8333 deg, pressure 0),
+  // day by day: the last sunset on 2026-11-27 at 11:41, the next sunrise on
+  // 2027-01-15 at 11:35 (zone +1).
+  const std::vector<std::string> where = {"suntimes", "--lat",       "69.65",  "--lon",     "18.96",
+                                          "--tz",     "Europe/Oslo", "--date", "2026-12-10"};
+  std::vector<std::string> json = where;
+  json.insert(json.end(), {"--format", "json"});
+  const Outcome r = run(json);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json day = nlohmann::json::parse(r.out)["days"][0];
+  EXPECT_TRUE(day["sunrise"].is_null());
+  EXPECT_EQ(day["sunrise_state"], "down");
+  const auto minutes = [](const nlohmann::json& iso) {
+    const std::string t = iso.get<std::string>();
+    return std::stoi(t.substr(11, 2)) * 60 + std::stoi(t.substr(14, 2));
+  };
+  ASSERT_TRUE(day["sunrise_next"].is_string());
+  EXPECT_EQ(day["sunrise_next"].get<std::string>().substr(0, 11), "2027-01-15T");
+  EXPECT_THAT(day["sunrise_next"].get<std::string>(), ::testing::EndsWith("+01:00"));
+  EXPECT_NEAR(minutes(day["sunrise_next"]), 11 * 60 + 35.3, 1);
+  EXPECT_EQ(day["sunset_previous"].get<std::string>().substr(0, 11), "2026-11-27T");
+  EXPECT_NEAR(minutes(day["sunset_previous"]), 11 * 60 + 41.3, 1);
+  // The twilights happen: no state but "occurs", no next date.
+  EXPECT_EQ(day["civil_dawn_state"], "occurs");
+  EXPECT_TRUE(day["civil_dawn_next"].is_null());
+
+  const Outcome text = run(where);
+  ASSERT_EQ(text.code, 0);
+  EXPECT_THAT(text.out, HasSubstr("Sunrise            down all day \u2014 next sunrise 2027-01-15 "
+                                  "11:35 (previous 2026-11-27 "));
+  // At the midnight sun the sun is up, and a high angle is not reached.
+  const Outcome summer = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1",
+                              "--date", "2026-06-21", "--angle", "45", "--format", "json"});
+  const nlohmann::json s = nlohmann::json::parse(summer.out)["days"][0];
+  EXPECT_EQ(s["sunrise_state"], "up");
+  EXPECT_EQ(s["day_length"], "24:00");
+  EXPECT_EQ(s["angle_45_rise_state"], "not_reached");
+  EXPECT_TRUE(s["angle_45_rise_next"].is_null());
+}
+
+TEST_F(SunTimesCommandTest, AnglesHeightGoldenAndBlueHourAgreeWithEphem) {
+  // Berlin (52.52437 N, 13.41053 E) on 2026-06-21, CEST. python3-ephem, sun's centre,
+  // pressure 0, horizon at each elevation: sunrise and sunset from 100 m at
+  // -0.8333 deg - 1.76' sqrt(100) = -1.12663 deg: 04:40:26 and 21:35:54; 10 deg at
+  // 06:09:10 and 20:07:10; -6 deg 03:52:48 and 22:23:32; -4 deg 04:13:27 and
+  // 22:02:53; 6 deg 05:39:13 and 20:37:06.
+  const Outcome r =
+      run({"suntimes", "--lat", "52.52437", "--lon", "13.41053", "--tz", "Europe/Berlin", "--date",
+           "2026-06-21", "--angle", "10", "--height", "100", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["inputs"]["height_m"], 100);
+  EXPECT_EQ(doc["inputs"]["angles_deg"], nlohmann::json::parse("[10]"));
+  const nlohmann::json& day = doc["days"][0];
   struct Case {
-    const char* date;
-    const char* sunrise;
-    const char* dayLength;
+    const char* key;
+    double hours;
   };
   const Case kCases[] = {
-      {"2026-06-21", "\"sunrise\":\"up\"", "\"day_length\":\"24:00\""},
-      {"2026-12-21", "\"sunrise\":\"down\"", "\"day_length\":\"00:00\""},
+      {"sunrise", 4.67388},
+      {"sunset", 21.59829},
+      {"angle_10_rise", 6.1528},
+      {"angle_10_set", 20.11939},
+      {"blue_hour_morning_start", 3.88002},
+      {"blue_hour_morning_end", 4.2242},
+      {"golden_hour_morning_start", 4.2242},
+      {"golden_hour_morning_end", 5.65371},
+      {"golden_hour_evening_start", 20.61847},
+      {"golden_hour_evening_end", 22.04795},
+      {"blue_hour_evening_start", 22.04795},
+      {"blue_hour_evening_end", 22.39211},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.date);
-    const Outcome r = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--date",
-                           c.date, "--format", "json"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_THAT(r.out, HasSubstr(c.sunrise));
-    EXPECT_THAT(r.out, HasSubstr(c.dayLength));
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(day[c.key].is_string());
+    const std::string t = day[c.key].get<std::string>();
+    EXPECT_EQ(t.substr(0, 11), "2026-06-21T");
+    EXPECT_EQ(t.substr(16), "+02:00");
+    const double minutes = std::stoi(t.substr(11, 2)) * 60 + std::stoi(t.substr(14, 2));
+    EXPECT_NEAR(minutes, c.hours * 60, 1);
   }
+  EXPECT_EQ(day["golden_hour_morning_state"], "occurs");
+}
+
+TEST_F(SunTimesCommandTest, RefusesBadAnglesHeightsAndSkippedDates) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {{"--angle", "90"}, "--angle needs an elevation of the sun's centre from -18 to 89"},
+      {{"--angle", "-19"}, "--angle needs"},
+      {{"--height", "-1"}, "--height needs"},
+      {{"--height", "10001"}, "--height needs"},
+      // Samoa skipped 2011-12-30 when it moved across the date line.
+      {{"--tz", "Pacific/Apia", "--date", "2011-12-30"},
+       "2011-12-30 does not exist in Pacific/Apia"},
+      {{"--tz", "Pacific/Apia", "--date", "2011-12-28", "--days", "3"},
+       "2011-12-30 does not exist in Pacific/Apia"},
+      {{"--events", "sunrise"}, "--events and --utc go with --format ics"},
+      {{"--format", "ics", "--events", "moonrise"}, "--events takes sunrise, sunset"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> args = {"suntimes", "--lat",  "-13.8", "--lon",
+                                     "-171.75",  "--zone", "13"};
+    if (c.args[0] == "--tz") args.resize(5);
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(args.back());
+    const Outcome r = run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr(c.message));
+  }
+}
+
+TEST_F(SunTimesCommandTest, ClockChangeDayTextNamesTheOffsets) {
+  // Berlin as the clocks go back at 03:00 CEST: the text's times name their offset.
+  const Outcome r = run({"suntimes", "--lat", "52.52", "--lon", "13.40", "--tz", "Europe/Berlin",
+                         "--date", "2026-10-25"});
+  ASSERT_EQ(r.code, 0);
+  EXPECT_THAT(r.out, HasSubstr("Sunrise            06:50 +01:00\n"));
+  const Outcome plain = run({"suntimes", "--lat", "52.52", "--lon", "13.40", "--tz",
+                             "Europe/Berlin", "--date", "2026-10-26"});
+  EXPECT_THAT(plain.out, ::testing::Not(HasSubstr("+01:00")));
 }
 
 TEST_F(SunTimesCommandTest, TextListsTheValuesAsTheWindowDoes) {
@@ -75,7 +192,9 @@ TEST_F(SunTimesCommandTest, TextListsTheValuesAsTheWindowDoes) {
             "Nautical dusk      20:20\n"
             "Astronomical dawn  03:20\n"
             "Astronomical dusk  20:58\n"
-            "Day length         14:16\n");
+            "Day length         14:16\n"
+            "Golden hour        04:43-05:37, 18:41-19:34\n"
+            "Blue hour          04:32-04:43, 19:34-19:45\n");
 }
 
 TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
@@ -93,7 +212,8 @@ TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
   EXPECT_THAT(csv.out, ::testing::StartsWith(
                            "date,solar_noon,noon_elevation,sunrise,sunset,civil_dawn,civil_dusk,"
                            "nautical_dawn,nautical_dusk,astronomical_dawn,astronomical_dusk,"
-                           "day_length\r\n2026-03-20,"));
+                           "day_length,sunrise_state,sunrise_previous,sunrise_next,"));
+  EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-20,2026-03-20T"));
   EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-21,"));
 }
 

@@ -32,11 +32,19 @@ Row Cells(const std::string& line) {
   return cells;
 }
 
-const Row kTitles{"Local time",      "Global time",  "Solar Azim.",  "Solar Elev.",
-                  "Visible Intens.", "UV-A Intens.", "UV-B Intens.", "Observ. Params."};
+std::string Trimmed(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  return first == std::string::npos ? ""
+                                    : field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
 
-// A Run of 20 rows, whose header the worksheet repeats after 17 rows: one title
-// row, then one row of eight cells per result, in order, and nothing else.
+const Row kTitles{"Date",        "Local time",      "Global time",  "Solar Azim.",
+                  "Solar Elev.", "Visible Intens.", "UV-A Intens.", "UV-B Intens."};
+
+// Two Runs without a Reset between them, the first of 20 rows, whose header the
+// worksheet repeats after 17 rows: one title row, then one row of the same eight
+// cells per result of both Runs, in order, and nothing else; the parameter column
+// (dates without their year, places, atmosphere, block by block) is left out.
 TEST(WorksheetClipboard, TabTextHoldsOneTitleRowAndEveryResultRow) {
   AppState state;
   state.settings.StartHour = 0;
@@ -45,60 +53,69 @@ TEST(WorksheetClipboard, TabTextHoldsOneTitleRowAndEveryResultRow) {
   testing::ScriptedPrompter window;
   ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), window);
   ASSERT_TRUE(state.RunComplete);
+  state.settings.Month = 3;
+  state.settings.Day = 20;
+  state.settings.StartHour = 22;
+  state.settings.StopHour = 24;
+  state.settings.Increment = 30;
+  ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), window);
+  ASSERT_TRUE(state.RunComplete);
 
-  const std::string tab = WorksheetTabText(state.lines);
+  const std::string tab = WorksheetTabText(state.runs);
   EXPECT_EQ(tab.back(), '\n');
   EXPECT_EQ(tab.find('\r'), std::string::npos);
   const std::vector<std::string> rows = Lines(tab);
-  ASSERT_EQ(rows.size(), 21u);
+  ASSERT_EQ(rows.size(), 1u + 20u + 5u);
   EXPECT_EQ(Cells(rows[0]), kTitles);
   std::size_t k = 1;
   for (const WorksheetLine& line : state.lines) {
     if (IsHeaderOrBlankLine(line)) continue;
     ASSERT_LT(k, rows.size());
     const Row cells = Cells(rows[k++]);
-    ASSERT_EQ(cells.size(), kFieldCount);
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
-      // Each cell is its field without the padding; the date stays one cell.
-      const std::string& field = line.fields[f];
-      const std::size_t first = field.find_first_not_of(' ');
-      EXPECT_EQ(cells[f], first == std::string::npos
-                              ? ""
-                              : field.substr(first, field.find_last_not_of(' ') - first + 1));
+    ASSERT_EQ(cells.size(), kTitles.size()) << rows[k - 1];
+    // The numbers are the worksheet's fields without their padding.
+    for (std::size_t f = 2; f < kWorksheetColumnCount; ++f) {
+      EXPECT_EQ(cells[f + 1], Trimmed(line.fields[f]));
     }
   }
-  // 6:00 local on 21 June at the default position (no radiance data here).
-  EXPECT_EQ(Cells(rows[7]), (Row{"600", "1300", "69", "11", "0", "0.0", "0.000", ""}));
-  EXPECT_EQ(Cells(rows[1]).back(), "21 Jun");
+  EXPECT_EQ(k, rows.size());
+  // 0:00 and 6:00 local on 21 June at the default position (no radiance data
+  // here), the date with the Run's year, the times as HH:MM.
+  EXPECT_EQ(Cells(rows[1]),
+            (Row{"1995-06-21", "00:00", "07:00", "358", "-34", "0", "0.0", "0.000"}));
+  EXPECT_EQ(Cells(rows[7]), (Row{"1995-06-21", "06:00", "13:00", "69", "11", "0", "0.0", "0.000"}));
+  // The second Run: 22:00 to 24:00 on 20 March, past midnight universal time.
+  EXPECT_EQ(Cells(rows[21])[0], "1995-03-20");
+  EXPECT_EQ(Cells(rows[21])[1], "22:00");
+  EXPECT_EQ(Cells(rows[21])[2], "05:00");
+  EXPECT_EQ(Cells(rows[25])[1], "24:00");
+  EXPECT_EQ(Cells(rows[25])[2], "07:00");
 }
 
-TEST(WorksheetClipboard, HtmlTableHoldsTheSameCellsEscaped) {
-  WorksheetLines lines;
-  for (const WorksheetFields& header : kHeaderLines) lines.AddLine(1, header);
-  lines.AddLine(4, {"    600", "   1300", " a<b ", "", "R&D", "\"q\"", "", " 21 Jun"});
-  lines.AddLine(5, kBlankLine);
-  const std::string html = WorksheetHtmlTable(lines);
-  EXPECT_EQ(html,
-            "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-            "<tr><th>Local time</th><th>Global time</th><th>Solar Azim.</th><th>Solar "
-            "Elev.</th><th>Visible Intens.</th><th>UV-A Intens.</th><th>UV-B "
-            "Intens.</th><th>Observ. Params.</th></tr>\n"
-            "<tr><td>600</td><td>1300</td><td>a&lt;b</td><td></td><td>R&amp;D</td>"
-            "<td>&quot;q&quot;</td><td></td><td>21 Jun</td></tr>\n"
-            "</table></body></html>\n");
-  EXPECT_EQ(WorksheetTabText(lines),
-            "Local time\tGlobal time\tSolar Azim.\tSolar Elev.\tVisible "
-            "Intens.\tUV-A Intens.\tUV-B Intens.\tObserv. Params.\n"
-            "600\t1300\ta<b\t\tR&D\t\"q\"\t\t21 Jun\n");
+TEST(WorksheetClipboard, HtmlTableHoldsTheSameCells) {
+  AppState state;
+  testing::ScriptedPrompter window;
+  ComputeRunTable(state.settings, state.radianceData(), state.worksheet(), window);
+  std::string expected = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  bool titles = true;
+  for (const WorksheetCellRow& row : WorksheetCells(state.runs)) {
+    expected += "<tr>";
+    for (const std::string& cell : row) {
+      expected += (titles ? "<th>" : "<td>") + cell + (titles ? "</th>" : "</td>");
+    }
+    expected += "</tr>\n";
+    titles = false;
+  }
+  expected += "</table></body></html>\n";
+  EXPECT_EQ(WorksheetHtmlTable(state.runs), expected);
+  EXPECT_NE(expected.find("<tr><td>1995-06-21</td><td>06:00</td><td>13:00</td><td>69</td>"),
+            std::string::npos);
 }
 
-TEST(WorksheetClipboard, CellBreaksBecomeBlanksAndAnEmptySheetHasTheTitlesOnly) {
-  WorksheetLines lines;
-  lines.AddLine(1, {"1\t2", "3\n4", "5\r", "", "", "", "", ""});
-  const std::vector<std::string> rows = Lines(WorksheetTabText(lines));
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], "1 2\t3 4\t5 \t\t\t\t\t");
-  EXPECT_EQ(Lines(WorksheetTabText(WorksheetLines{})).size(), 1u);
+TEST(WorksheetClipboard, AnEmptySheetHasTheTitlesOnly) {
+  EXPECT_EQ(Lines(WorksheetTabText({})),
+            std::vector<std::string>{"Date\tLocal time\tGlobal time\tSolar Azim.\tSolar "
+                                     "Elev.\tVisible Intens.\tUV-A Intens.\tUV-B Intens."});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/settings_file.hpp"
 #include "state/app_state.hpp"
 
 #include <filesystem>
@@ -269,6 +270,107 @@ TEST(AcceptObserverPosition, APointWithoutDigitsAfterItIsNoNumber) {
     EXPECT_EQ(c.edit.timeZone ? state.settings.TimeZoneText : state.settings.LatitudeMinutesText,
               c.text);
   }
+}
+
+// A degree with a fraction is stored as whole degrees and minutes: the position in
+// force, the boxes shown again and the settings file read at the next start all
+// hold what was typed.
+TEST(AcceptObserverPosition, ADegreeFractionBecomesMinutes) {
+  struct Case {
+    const char* name;
+    Edit edit;
+    std::string latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes;
+    double latitude, longitude;
+  };
+  const Case kCases[] = {
+      {"69.5 N",
+       {.latitudeDegrees = "69.5", .latitudeMinutes = "0"},
+       "69",
+       "30",
+       "106",
+       "47",
+       69.5,
+       -(106 + 47.0 / 60)},
+      {"69.5 and 39 minutes carry into the next degree",
+       {.latitudeDegrees = "69.5", .latitudeMinutes = "39"},
+       "70",
+       " 9",
+       "106",
+       "47",
+       70.15,
+       -(106 + 47.0 / 60)},
+      {"69.1 is 69 6, not a hair below",
+       {.latitudeDegrees = "69.1", .latitudeMinutes = "0"},
+       "69",
+       " 6",
+       "106",
+       "47",
+       69.1,
+       -(106 + 47.0 / 60)},
+      {"18.25 E",
+       {.longitudeDegrees = "18.25",
+        .longitudeMinutes = "0",
+        .longitudeHemisphere = "E",
+        .timeZone = "1"},
+       "32",
+       "19",
+       " 18",
+       "15",
+       32 + 19.0 / 60,
+       18.25},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "AZELO.INI";
+    AppState state = ReadFromFile();
+    ScriptedPrompter prompter({Answer::Yes});
+    const ObserverBoxes boxes = Apply(ObserverBoxesFromSettings(state.settings), c.edit);
+    ASSERT_EQ(AcceptObserverPosition(state.settings, boxes, prompter, nullptr, path),
+              DialogOutcome::Close);
+    EXPECT_EQ(prompter.shown(), Shown{kSaveQuestion});
+    const Settings& s = state.settings;
+    EXPECT_NEAR(s.Latitude, c.latitude, 1e-12);
+    EXPECT_NEAR(s.Longitude, c.longitude, 1e-12);
+    const ObserverBoxes shown = ObserverBoxesFromSettings(s);
+    EXPECT_EQ(shown.latitudeDegrees, c.latitudeDegrees);
+    EXPECT_EQ(shown.latitudeMinutes, c.latitudeMinutes);
+    EXPECT_EQ(shown.longitudeDegrees, c.longitudeDegrees);
+    EXPECT_EQ(shown.longitudeMinutes, c.longitudeMinutes);
+
+    // The next start reads the same position.
+    Settings next;
+    ScriptedPrompter quiet;
+    ASSERT_TRUE(ReadSettingsFile(path, next, quiet));
+    ApplySettingsText(next);
+    EXPECT_NEAR(next.Latitude, c.latitude, 1e-12);
+    EXPECT_NEAR(next.Longitude, c.longitude, 1e-12);
+
+    // And OK on the boxes shown again changes nothing.
+    prompter = ScriptedPrompter();
+    EXPECT_EQ(AcceptObserverPosition(state.settings, shown, prompter, nullptr, path),
+              DialogOutcome::Close);
+    EXPECT_EQ(prompter.shown(), Shown{});
+    EXPECT_FALSE(state.settings.PositionEdited);
+  }
+}
+
+// A fraction that is no whole number of minutes would be cut in the box and the
+// file: it is refused, naming the degrees and minutes it stands for.
+TEST(AcceptObserverPosition, ADegreeFractionOfNoWholeMinuteIsRefused) {
+  AppState state = ReadFromFile();
+  const auto before = Snapshot(state.settings);
+  ScriptedPrompter prompter;
+  const ObserverBoxes boxes =
+      Apply(ObserverBoxesFromSettings(state.settings),
+            {.longitudeDegrees = "18.96", .longitudeHemisphere = "E", .timeZone = "1"});
+  EXPECT_EQ(AcceptObserverPosition(state.settings, boxes, prompter, nullptr, "unused"),
+            DialogOutcome::StayOpen);
+  EXPECT_EQ(prompter.shown(),
+            Shown{Error("Longitude must be whole degrees and minutes: 18.96 degrees are 18 "
+                        "degrees 57.6 minutes.",
+                        " Longitude Error ")});
+  EXPECT_EQ(Snapshot(state.settings), before);
 }
 
 TEST(AcceptObserverPosition, AFailedSaveIsReported) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "settings/uv_conditions.hpp"
 #include "support/as_other_user.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -368,6 +369,71 @@ TEST(ResolveDataFilePath, PrefersTheCurrentFolder) {
 
   WriteBytes("AZELO.DTA", "damaged");  // damage is no reason to look elsewhere
   EXPECT_EQ(ResolveDataFilePath("/usr/share/azelo"), (work / "AZELO.DTA").string());
+}
+
+}  // namespace
+}  // namespace azelo
+
+namespace azelo {
+namespace {
+
+// The UV Index dialog's keys: read each on its own, beside the position or without
+// it; a file from before them, or with one out of range, keeps that value's default
+// and says nothing; the save writes them beside the other keys and leaves those.
+TEST(UvSettingsFile, ReadsEachKeyOnItsOwnAndKeepsTheRest) {
+  const std::string position =
+      "[azelo]\nlongdeg=106\nlongmin=47\nlatdeg=32\nlatmin=19\natmodel=2\nlongew=W\nlatns=N\n"
+      "timzon= -7\n";
+  struct Case {
+    std::string file;
+    bool positionRead;
+    UvConditions expected;
+  };
+  const Case kCases[] = {
+      {position, true, {0, 0.03, 0.1}},  // a file from before the keys
+      {position + "uvalt=3600\nuvalb=0.6\nuvaer=0.05\n", true, {3600, 0.6, 0.05}},
+      {position + "uvalt=9000\nuvalb=0.8\nuvaer=abc\n", true, {0, 0.8, 0.1}},
+      {position + "uvalt=\nuvalb=1\nuvaer=0.3\n", true, {0, 0.03, 0.3}},
+      {"[azelo]\nuvalt=1200\nuvalb=0.15\n", false, {1200, 0.15, 0.1}},  // no position yet
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    TempFolder folder;
+    WriteBytes(folder / "AZELO.INI", c.file);
+    Settings settings;
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ReadSettingsFile(folder / "AZELO.INI", settings, prompter), c.positionRead);
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_EQ(UvConditionsOf(settings), c.expected);
+  }
+  // The position is read as before: bad position data still ignores the whole file.
+  TempFolder folder;
+  WriteBytes(folder / "AZELO.INI", "[azelo]\nlongdeg=1234\nuvalt=3600\n");
+  Settings settings;
+  ScriptedPrompter prompter({Answer::Ok});
+  EXPECT_FALSE(ReadSettingsFile(folder / "AZELO.INI", settings, prompter));
+  EXPECT_EQ(prompter.shown(), Shown{kBadData});
+  EXPECT_EQ(settings.UvAltitude, 0);
+}
+
+TEST(UvSettingsFile, WritesItsThreeKeysBesideTheOthers) {
+  TempFolder folder;
+  const std::string path = folder / "AZELO.INI";
+  WriteBytes(path, "[azelo]\nlongdeg=106\nlongmin=47\nuvalt=10\n");
+  Settings settings;
+  StoreUvConditions(settings, {3600.4, 0.6, 0.25});
+  EXPECT_EQ(settings.UvAltitudeText, "3600");  // whole metres: the file keeps 4 characters
+  EXPECT_EQ(settings.UvAltitude, 3600);
+  std::string error;
+  ASSERT_TRUE(WriteUvSettingsFile(path, settings, &error)) << error;
+  EXPECT_EQ(ReadBytes(path),
+            "[azelo]\nlongdeg=106\nlongmin=47\nuvalt=3600\nuvalb=0.6\nuvaer=0.25\n");
+  // An observer save afterwards keeps them, and a start reads them back.
+  ASSERT_TRUE(WriteSettingsFile(path, Settings{}, &error)) << error;
+  Settings back;
+  ScriptedPrompter prompter;
+  EXPECT_TRUE(ReadSettingsFile(path, back, prompter));
+  EXPECT_EQ(UvConditionsOf(back), (UvConditions{3600, 0.6, 0.25}));
 }
 
 }  // namespace

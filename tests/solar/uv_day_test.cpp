@@ -114,6 +114,14 @@ TEST(UvDay, TheDaysSunIsTheTableRowsSun) {
       EXPECT_NEAR(SunCosineAt(c.observer, c.date, hours), expected, 2e-6)
           << c.observer.latitudeDeg << " " << hours;
     }
+    // The day's minutes, carried from one to the next, are SunCosineAt's.
+    const auto minutes = SunCosinesOfDay(c.observer, c.date);
+    for (int m = 0; m <= kMinutesPerDay; m += 7) {
+      EXPECT_NEAR(minutes[static_cast<std::size_t>(m)], SunCosineAt(c.observer, c.date, m / 60.0),
+                  1e-12)
+          << c.observer.latitudeDeg << " " << m;
+    }
+    EXPECT_NEAR(minutes.back(), SunCosineAt(c.observer, c.date, 24), 1e-12);
   }
 }
 

@@ -245,6 +245,43 @@ TEST(UvModel, AgreesWithTheTuvSampleWithin4Percent) {
   }
 }
 
+// The empirical clear-sky model fitted to UV spectra measured at De Bilt and
+// Paramaribo (M. Allaart et al., Meteorological Applications 11 (2004) 59-65, with the
+// erythemal coefficients of the KNMI/ESA TEMIS product, data version 2.0), evaluated
+// with Python's math module as docs/uv-index.md gives it; the model at its defaults
+// (sea level, grass, the rural aerosol 0.1) for the five atmospheres' columns.
+// differencePct is model / fit - 1 as the page tabulates it: within 10 % up to 40 deg
+// everywhere, the model 11-17 % above the fit at 50-70 deg, 5-13 % above at 80.
+TEST(UvModel, DiffersFromTheMeasuredFitAsDocumented) {
+  struct Case {
+    int atmosphere;
+    double zenithDeg, fit, differencePct;
+  };
+  constexpr Case kCases[] = {
+      {1, 0, 13.22, -0.5},   {1, 10, 12.65, -0.1},  {1, 20, 11.06, 1.1},   {1, 30, 8.758, 3.2},
+      {1, 40, 6.194, 6.0},   {1, 50, 3.814, 9.5},   {1, 60, 1.961, 13.4},  {1, 70, 0.7855, 16.6},
+      {1, 80, 0.2179, 13.0}, {2, 0, 10.25, 3.0},    {2, 10, 9.815, 3.3},   {2, 20, 8.602, 4.4},
+      {2, 30, 6.848, 6.1},   {2, 40, 4.884, 8.4},   {2, 50, 3.049, 11.1},  {2, 60, 1.603, 13.7},
+      {2, 70, 0.6667, 14.8}, {2, 80, 0.1962, 8.3},  {3, 0, 8.624, 4.9},    {3, 10, 8.265, 5.3},
+      {3, 20, 7.26, 6.1},    {3, 30, 5.804, 7.6},   {3, 40, 4.167, 9.5},   {3, 50, 2.629, 11.6},
+      {3, 60, 1.406, 13.4},  {3, 70, 0.6009, 13.2}, {3, 80, 0.1839, 5.2},  {4, 0, 9.722, 3.6},
+      {4, 10, 9.313, 4.0},   {4, 20, 8.167, 5.0},   {4, 30, 6.51, 6.6},    {4, 40, 4.652, 8.8},
+      {4, 50, 2.913, 11.3},  {4, 60, 1.54, 13.7},   {4, 70, 0.6454, 14.4}, {4, 80, 0.1922, 7.4},
+      {5, 0, 8.533, 5.1},    {5, 10, 8.179, 5.4},   {5, 20, 7.185, 6.2},   {5, 30, 5.746, 7.7},
+      {5, 40, 4.127, 9.6},   {5, 50, 2.606, 11.6},  {5, 60, 1.395, 13.4},  {5, 70, 0.5972, 13.1},
+      {5, 80, 0.1832, 5.1},
+  };
+  constexpr double kOzone[] = {0, 277, 332, 377, 345, 380};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "atmosphere " << c.atmosphere << ", zenith " << c.zenithDeg);
+    const double model = UvIndexAtZenith({kOzone[c.atmosphere]}, c.zenithDeg);
+    EXPECT_NEAR(100 * (model / c.fit - 1), c.differencePct, 0.1);
+    if (c.zenithDeg <= 40) {
+      EXPECT_NEAR(model, c.fit, 0.10 * c.fit);
+    }
+  }
+}
+
 TEST(UvModel, SunOnOrBelowTheHorizonGivesZeroAndTheLastDegreeComesFromTheLastNodes) {
   const auto held = UvIndexTableFor({300, 0, 0.03, 0});
   const UvIndexTable& table = *held;

@@ -100,19 +100,27 @@ TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
     const char* query;
     Typed typed;
     double latitude, longitude, zone;
+    const char* zoneName;  // the place's named zone, which fills the Date and Zone's zone
   };
   const Case kCases[] = {
-      {"Tromso", {"69", "39", "N", "18", "57", "E", "1"}, 69 + 39 / 60.0, 18 + 57 / 60.0, 1},
+      {"Tromso",
+       {"69", "39", "N", "18", "57", "E", "1"},
+       69 + 39 / 60.0,
+       18 + 57 / 60.0,
+       1,
+       "Europe/Oslo"},
       {"kathmandu",
        {"27", "42", "N", "85", "19", "E", "5.75"},
        27 + 42 / 60.0,
        85 + 19 / 60.0,
-       5.75},
+       5.75,
+       "Asia/Kathmandu"},
       {"São Paulo",
        {"23", "33", "S", "46", "38", "W", "-3"},
        -(23 + 33 / 60.0),
        -(46 + 38 / 60.0),
-       -3},
+       -3,
+       "America/Sao_Paulo"},
   };
   for (const Case& c : kCases) {
     for (const Answer save : {Answer::Yes, Answer::No}) {
@@ -139,7 +147,11 @@ TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
       Script typedScript({save});
       TypeIntoObserverDialog(c.typed, typed.settings, typedPath.toStdString(), typedScript);
 
-      EXPECT_TRUE(found.settings == typed.settings);
+      // As typed, and the place's named zone besides.
+      EXPECT_EQ(found.settings.ZoneName, c.zoneName);
+      Settings withoutZone = found.settings;
+      withoutZone.ZoneName.clear();
+      EXPECT_TRUE(withoutZone == typed.settings);
       EXPECT_NEAR(found.settings.Latitude, c.latitude, 1e-9);
       EXPECT_NEAR(found.settings.Longitude, c.longitude, 1e-9);
       EXPECT_EQ(found.settings.TimeZone, c.zone);
@@ -150,7 +162,11 @@ TEST(FindPlaceDialog, EnterFillsThePositionAsTheObserverDialogWould) {
       // Asked after the dialog has gone, as the observer dialog asks it.
       EXPECT_EQ(foundScript.ownerVisible, std::vector<bool>{false});
       EXPECT_EQ(QFile::exists(foundPath), save == Answer::Yes);
-      EXPECT_EQ(FileBytes(foundPath), FileBytes(typedPath));
+      // The zone is saved with the position.
+      const QByteArray zoneKeys =
+          save == Answer::Yes ? QByteArray("year=\ntzname=") + c.zoneName + "\nopentoday=0\n"
+                              : QByteArray();
+      EXPECT_EQ(FileBytes(foundPath), FileBytes(typedPath) + zoneKeys);
     }
   }
 }
@@ -274,6 +290,7 @@ TEST(FindPlaceDialog, FractionalZoneSurvivesTheSaveAndTheNextStart) {
     ASSERT_TRUE(InitSettings(next, {path, AZELO_SOURCE_DIR "/data"}, mainWindow));
     EXPECT_TRUE(mainWindow.shown().empty());
     EXPECT_EQ(next.settings.TimeZone, c.zone);
+    EXPECT_EQ(next.settings.ZoneName, *c.query ? "Asia/Kathmandu" : "");
 
     Script untouched;
     ObserverPositionDialog observer(nullptr, next.settings, path, untouched.factory());

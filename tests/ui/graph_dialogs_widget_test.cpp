@@ -13,6 +13,7 @@
 #include "state/app_state.hpp"
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
+#include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
 #include "ui/graphs/print_values_dialog.hpp"
 #include "worksheet/run_table.hpp"

@@ -22,6 +22,7 @@
 #include "resources/commands.hpp"
 #include "state/reset.hpp"
 #include "support/scripted_prompter.hpp"
+#include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
 #include "ui/graphs/uv_graph_window.hpp"
 #include "worksheet/run_table.hpp"

@@ -35,6 +35,7 @@
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/graphs/graph_command.hpp"
 #include "worksheet/run_table.hpp"
 
 namespace azelo {

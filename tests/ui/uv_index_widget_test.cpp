@@ -25,6 +25,7 @@
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
 #include "ui/graphs/uv_graph_window.hpp"
 #include "ui/solar/uv_index_dialog.hpp"
@@ -166,8 +167,9 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   UvGraphWindow& window = *windows.front();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QChart& chart = *window.chart();
-  EXPECT_TRUE(chart.title().contains(
-      "altitude 0 m, grass (albedo 0.03), aerosol 0.1; clear sky; clouds not modelled"))
+  EXPECT_TRUE(
+      chart.title().contains("altitude 0 m, grass (albedo 0.03), aerosol 0.1<br>"
+                             "clear sky; clouds not modelled"))
       << chart.title().toStdString();
 
   const auto series = chart.series();
@@ -216,8 +218,12 @@ TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
       RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
   ASSERT_TRUE(window);
   QChart& chart = *window->chart();
-  EXPECT_TRUE(chart.title().contains("Midlatitude summer (ozone 332 DU)"))
+  EXPECT_TRUE(chart.title().contains("Midlatitude summer, ozone 332 DU"))
       << chart.title().toStdString();
+  EXPECT_TRUE(window->title().startsWith("For 21 Jun @    32.32 N,  106.78 W"))
+      << window->title().toStdString();
+  EXPECT_TRUE(chart.title().contains("32.32&nbsp;N,&nbsp;&nbsp;106.78&nbsp;W"))
+      << window->title().toStdString();
   auto* line = qobject_cast<QLineSeries*>(chart.series().back());
   ASSERT_TRUE(line);
   double peak = 0;
@@ -227,8 +233,8 @@ TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
   window->close();
 }
 
-// A second Run without Reset adds its rows below the first one's; each row keeps the
-// index of the Run that made it.
+// A second Run without Reset adds its rows below the first one's; each Run is a line
+// of its own, with the index of the Run that made it.
 TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
   Desk desk;
   desk.run();                               // Midlatitude summer, 332 DU: 43 rows
@@ -240,16 +246,25 @@ TEST(UvGraph, EachRunsRowsKeepTheirOwnIndex) {
   UvGraphWindow* window =
       RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
   ASSERT_TRUE(window);
-  auto* line = qobject_cast<QLineSeries*>(window->chart()->series().back());
-  ASSERT_TRUE(line);
-  ASSERT_EQ(line->count(), 86);
+  const auto series = window->chart()->series();
+  ASSERT_EQ(series.size(), 7);  // five bands and two Runs
+  auto* firstRun = qobject_cast<QLineSeries*>(series[5]);
+  auto* secondRun = qobject_cast<QLineSeries*>(series[6]);
+  ASSERT_TRUE(firstRun && secondRun);
+  ASSERT_EQ(firstRun->count(), 43);
+  ASSERT_EQ(secondRun->count(), 43);
   double first = 0, second = 0;
   for (int k = 0; k < 43; ++k) {
-    first = std::max(first, line->at(k).y());
-    second = std::max(second, line->at(43 + k).y());
+    first = std::max(first, firstRun->at(k).y());
+    second = std::max(second, secondRun->at(k).y());
   }
   EXPECT_LT(first, 11);   // 332 DU
   EXPECT_GT(second, 12);  // 277 DU: about 1.25 times as much
+  // The index axis reaches above the higher peak in round ticks.
+  const auto* y = static_cast<QValueAxis*>(window->chart()->axes(Qt::Vertical).front());
+  EXPECT_GE(y->max(), second);
+  const double step = y->max() / (y->tickCount() - 1);
+  EXPECT_TRUE(step == 2 || step == 2.5 || step == 5) << y->max() << " " << y->tickCount();
   window->close();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/worksheet/worksheet_window.hpp"
 
+#include "ui/graphs/graph_command.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -22,6 +25,7 @@
 
 #include "output/table_csv.hpp"
 #include "resources/commands.hpp"
+#include "settings/atmosphere.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -82,8 +86,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
       {7, {"&Az and Elev vs time", "&Intensities vs time", "&UV Index vs time", "Sun &Path"}},
       {8,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
-        "&Time Zone info", "&Intensity info", "&Print info", "&About Azelo...", "S&un Times info",
-        "U&V Index info"}},
+        "&Time Zone info", "&Intensity info", "&Print info", "S&un Times info", "U&V Index info",
+        "Find P&lace info", "Atm&osphere info", "Sun Pat&h info", "-", "&About Azelo..."}},
   };
   for (const Popup& p : kPopups) {
     SCOPED_TRACE(p.position);
@@ -109,9 +113,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   };
   triggerAll(bar.actions());
   EXPECT_EQ(dispatched,
-            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 204, 271,
-                              272, 273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907,
-                              908, 501, 502, 507, 503, 506, 505, 509, 508, 504, 510, 511}));
+            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 204, 271, 272,
+                              273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 908, 501,
+                              502, 507, 503, 506, 505, 509, 508, 510, 511, 520, 521, 522, 504}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }
@@ -177,6 +181,7 @@ class WorksheetWindowTest : public ::testing::Test {
 
   WorksheetWindow& startWindow() {
     WorksheetWindowOptions options;
+    options.graphs = InProcessGraphCommands();
     options.prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
       return std::make_unique<ForwardingPrompter>(prompter_);
     };
@@ -281,6 +286,70 @@ TEST_F(WorksheetWindowTest, ChoosingAnAtmosphereMovesTheCheckMark) {
   atmosphereMenu().actions()[4]->trigger();  // the same model again keeps its mark
   EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false, true}));
   EXPECT_EQ(state_.settings.AtmosphereName, ", SA Winter");
+}
+
+// The five models are one choice: radio items of one exclusive group.
+TEST_F(WorksheetWindowTest, TheAtmospheresAreRadioItems) {
+  startWindow();
+  const QList<QAction*> items = atmosphereMenu().actions();
+  ASSERT_EQ(items.size(), 5);
+  QActionGroup* group = items[0]->actionGroup();
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->isExclusive());
+  for (QAction* item : items) EXPECT_EQ(item->actionGroup(), group);
+}
+
+// A choice is saved as it is made, alone: the next start has it, and a position
+// changed but not saved stays out of the file.
+TEST_F(WorksheetWindowTest, AnAtmosphereChoiceIsSavedForTheNextStart) {
+  fs::create_directories(dir_ / "config");
+  const std::string saved =
+      "[azelo]\nlongdeg=106\nlongmin=47\nlatdeg=32\nlatmin=19\natmodel=2\nlongew=W\n"
+      "latns=N\ntimzon= -7\n";
+  WriteBytes(paths_.settingsFile, saved);
+  startWindow();
+  state_.settings.LatitudeDegreesText = "45";  // as an unsaved OK leaves it
+  atmosphereMenu().actions()[2]->trigger();
+  EXPECT_EQ(prompter_.shown(), Shown{});
+  std::string expected = saved;
+  expected.replace(expected.find("atmodel=2"), 9, "atmodel=3");
+  EXPECT_EQ(testing::ReadBytes(paths_.settingsFile), expected);
+
+  window_.reset();
+  state_ = AppState();
+  startWindow();
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_EQ(state_.settings.AtmosphereModel, 3);
+}
+
+// Without a saved position the choice is the file's only key, and the next start
+// takes it with the built-in position, as the command line does.
+TEST_F(WorksheetWindowTest, AnAtmosphereChosenBeforeAnyPositionIsSavedIsKept) {
+  ASSERT_FALSE(fs::exists(paths_.settingsFile));
+  startWindow();
+  atmosphereMenu().actions()[3]->trigger();
+  EXPECT_EQ(testing::ReadBytes(paths_.settingsFile), "[azelo]\natmodel=4\n");
+  window_.reset();
+  state_ = AppState();
+  startWindow();
+  EXPECT_EQ(prompter_.shown(), Shown{});
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, true, false}));
+  EXPECT_EQ(state_.settings.Latitude, 32.32);
+}
+
+// After the data file fails in a Run the models are locked: a click changes
+// neither the model nor the mark, and nothing is saved.
+TEST_F(WorksheetWindowTest, ALockedAtmosphereMenuKeepsItsMark) {
+  startWindow();
+  atmosphereMenu().actions()[4]->trigger();
+  const std::string file = testing::ReadBytes(paths_.settingsFile);
+  TurnRadianceOff(state_.settings);
+  atmosphereMenu().actions()[0]->trigger();
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false, true}));
+  atmosphereMenu().actions()[4]->trigger();
+  EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(state_.settings.AtmosphereModel, 0);
+  EXPECT_EQ(testing::ReadBytes(paths_.settingsFile), file);
 }
 
 TEST_F(WorksheetWindowTest, RunEndsTheStartupDisplayAndScrollsToTheEnd) {
@@ -488,10 +557,11 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   const QStringList rows = data->text().split('\n');
   ASSERT_EQ(rows.size(), 17);  // the title row and 15 results, each ended
   EXPECT_EQ(rows[0].split('\t'),
-            (QStringList{"Local time", "Global time", "Solar Azim.", "Solar Elev.",
-                         "Visible Intens.", "UV-A Intens.", "UV-B Intens.", "Observ. Params."}));
+            (QStringList{"Date", "Local time", "Global time", "Solar Azim.", "Solar Elev.",
+                         "Visible Intens.", "UV-A Intens.", "UV-B Intens."}));
+  for (int i = 1; i < 16; ++i) EXPECT_EQ(rows[i].split('\t').size(), 8) << rows[i].toStdString();
   EXPECT_EQ(rows[1].split('\t'),
-            (QStringList{"600", "1300", "69", "11", "100", "10.0", "0.500", "21 Jun"}));
+            (QStringList{"1995-06-21", "06:00", "13:00", "69", "11", "100", "10.0", "0.500"}));
   EXPECT_EQ(rows[16], "");
   EXPECT_EQ(QString::fromUtf8(data->data("text/tab-separated-values")), data->text());
 
@@ -499,8 +569,8 @@ TEST_F(WorksheetWindowTest, CtrlCCopiesTheWorksheetAsCells) {
   const QString html = data->html();
   EXPECT_EQ(html.count("<tr>"), 16);
   EXPECT_TRUE(
-      html.contains("<tr><td>600</td><td>1300</td><td>69</td><td>11</td><td>100</td>"
-                    "<td>10.0</td><td>0.500</td><td>21 Jun</td></tr>"));
+      html.contains("<tr><td>1995-06-21</td><td>06:00</td><td>13:00</td><td>69</td>"
+                    "<td>11</td><td>100</td><td>10.0</td><td>0.500</td></tr>"));
   EXPECT_EQ(prompter_.shown(), Shown{});
 }
 

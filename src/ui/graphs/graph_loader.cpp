@@ -9,27 +9,20 @@
 #include <cstdio>
 
 #include "ui/graphs/graph_module.hpp"
-#include "ui/graphs/graph_window.hpp"
-#include "ui/graphs/sun_path_window.hpp"
 
 namespace azelo {
 
 namespace {
 
 // The module's entry points, once loaded; nullptr when it could not be loaded.
-struct GraphModule {
-  GraphCommandEntry graph = nullptr;
-  SunPathCommandEntry sunPath = nullptr;
-};
-
-const GraphModule& LoadGraphModule() {
-  static const GraphModule module = [] {
+const GraphCommands& LoadGraphModule() {
+  static const GraphCommands module = [] {
     // The build tree and the installed tree both keep the module at this place
     // relative to the program's folder.
     const QString path = QDir(QCoreApplication::applicationDirPath())
                              .absoluteFilePath(QStringLiteral(AZELO_GRAPH_MODULE_PATH));
     QLibrary library(QDir::cleanPath(path));
-    GraphModule found;
+    GraphCommands found;
     found.graph = reinterpret_cast<GraphCommandEntry>(library.resolve(kGraphCommandEntryName));
     found.sunPath =
         reinterpret_cast<SunPathCommandEntry>(library.resolve(kSunPathCommandEntryName));
@@ -42,12 +35,22 @@ const GraphModule& LoadGraphModule() {
   return module;
 }
 
-void ReportModuleFailure(Prompter& mainWindowPrompter) {
-  mainWindowPrompter.ask(
-      {"Oop's: Can not open Graphics Server software! Verify that GSW.EXE and "
-       "GSWDLL.DLL are in a directory named din your AUTOEXEC.BAT's PATH=... "
-       "statement",
-       "GSW Open failure!", Buttons::Ok, Icon::None});
+GraphWindow* LoadedGraph(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
+                         const PrompterFactory& prompters, const FileChooserFactory& choosers) {
+  if (const GraphCommandEntry entry = LoadGraphModule().graph) {
+    return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
+  }
+  mainWindowPrompter.ask(kGraphsUnavailable);
+  return nullptr;
+}
+
+SunPathWindow* LoadedSunPath(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
+                             const PrompterFactory& prompters, const FileChooserFactory& choosers) {
+  if (const SunPathCommandEntry entry = LoadGraphModule().sunPath) {
+    return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
+  }
+  mainWindowPrompter.ask(kGraphsUnavailable);
+  return nullptr;
 }
 
 // After the first frame: time enough for the frame to reach the screen, and far
@@ -77,23 +80,6 @@ void PreloadGraphModuleAfterFirstPaint(QWidget& window) {
   window.installEventFilter(new FirstPaintLoader(&window));
 }
 
-GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
-                             const PrompterFactory& prompters, const FileChooserFactory& choosers) {
-  if (const GraphCommandEntry entry = LoadGraphModule().graph) {
-    return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
-  }
-  ReportModuleFailure(mainWindowPrompter);
-  return nullptr;
-}
-
-SunPathWindow* RunSunPathCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
-                                 const PrompterFactory& prompters,
-                                 const FileChooserFactory& choosers) {
-  if (const SunPathCommandEntry entry = LoadGraphModule().sunPath) {
-    return entry(mainWindow, state, mainWindowPrompter, prompters, choosers);
-  }
-  ReportModuleFailure(mainWindowPrompter);
-  return nullptr;
-}
+GraphCommands LoadedGraphCommands() { return {&LoadedGraph, &LoadedSunPath}; }
 
 }  // namespace azelo

@@ -1,7 +1,7 @@
 // The entry point of the graph module azelo-graphs.so (graph_loader.hpp).
 #include "ui/graphs/graph_module.hpp"
 
-#include "ui/graphs/graph_window.hpp"
+#include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/sun_path_window.hpp"
 
 extern "C" [[gnu::visibility("default")]] azelo::GraphWindow* azelo_graph_command(

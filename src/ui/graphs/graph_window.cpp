@@ -1,46 +1,23 @@
 #include "ui/graphs/graph_window.hpp"
 
 #include <QAbstractAxis>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
-#include <QGuiApplication>
-#include <QImage>
-#include <QImageWriter>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMenuBar>
-#include <QPageSize>
 #include <QPainter>
 #include <QPalette>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QScreen>
-#include <QShortcut>
-#include <QSvgGenerator>
-#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "common/atomic_file.hpp"
 #include "graphs/graph_axis.hpp"
 #include "graphs/graph_series.hpp"
-#include "resources/commands.hpp"
-#include "resources/menus.hpp"
-#include "ui/graphs/print_values_dialog.hpp"
-#include "ui/graphs/uv_graph_window.hpp"
-#include "ui/help/help_dialog.hpp"
-#include "ui/platform/default_printer.hpp"
-#include "ui/platform/menu_builder.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace azelo {
@@ -342,21 +319,6 @@ QRect BandRect(const ChartBand& band, const QSize& area) {
   return QRect(0, top, area.width(), bottom - top);
 }
 
-// Whether a palette draws light text on a dark ground.
-bool IsDarkPalette(const QPalette& palette) {
-  return palette.color(QPalette::Window).lightness() <
-         palette.color(QPalette::WindowText).lightness();
-}
-
-// A colour between two others: weight 0 gives from, 1 gives to.
-QColor Mixed(const QColor& from, const QColor& to, double weight) {
-  const auto mix = [weight](int a, int b) {
-    return static_cast<int>(std::lround(a + (b - a) * weight));
-  };
-  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                mix(from.blue(), to.blue()));
-}
-
 // The colours a chart draws with now; its axes' are read separately.
 ChartLook LookOfChart(const QChart& chart) {
   ChartLook look;
@@ -366,18 +328,6 @@ ChartLook LookOfChart(const QChart& chart) {
 }
 
 }  // namespace
-
-ChartLook ChartLookOf(const QPalette& palette) {
-  ChartLook look;
-  const QColor ground = palette.color(QPalette::Window);
-  look.background = ground;
-  look.title = palette.color(QPalette::WindowText);
-  look.labels = look.title;
-  look.axisTitles = look.title;
-  look.axisLine = Mixed(ground, look.title, 0.6);
-  look.grid = Mixed(ground, look.title, 0.25);
-  return look;
-}
 
 // The graph window's client area below its menu: the two charts and the credit
 // strip in their bands. Its first paint draws the charts.
@@ -408,70 +358,30 @@ class GraphChartArea : public QWidget {
   GraphWindow& owner_;
 };
 
-QRectF PlacementOnDevice(const PagePlacement& placement, const QSizeF& pageMm,
-                         const QSizeF& devicePx) {
-  const double xScale = devicePx.width() / pageMm.width();
-  const double yScale = devicePx.height() / pageMm.height();
-  return QRectF(QPointF(placement.left * xScale, (pageMm.height() - placement.top) * yScale),
-                QPointF(placement.right * xScale, (pageMm.height() - placement.bottom) * yScale));
-}
-
 GraphWindow::GraphWindow(QWidget* mainWindow, AppState& state, const PrompterFactory& prompters,
                          FileChooserFactory choosers)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state),
+    : GraphFrame(mainWindow, state, prompters, std::move(choosers), QStringLiteral("AZELO Graphs"),
+                 {kFrameX, kFrameY, kFrameWidth, kFrameHeight}),
       runs_(state.runs),
-      kind_(state.GraphKind),
-      frameFit_(ScaledFrame(ScreenLayoutScale(), kFrameX, kFrameY, kFrameWidth, kFrameHeight),
-                FrameFit::Sizing::Fixed),
-      prompters_(prompters),
-      choosers_(std::move(choosers)),
-      prompter_(prompters(this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("AZELO Graphs"));
-  CloseOnEscapeAndCtrlW(*this);
-
-  menuBar_ = new QMenuBar(this);
-  if (const MenuResource* menu = FindMenuResource("GRAPH")) {
-    BuildMenuBar(*menuBar_, *menu, [this](int id) { command(id); });
-  }
-
-  chartArea_ = new GraphChartArea(*this);
+      kind_(state.GraphKind) {
+  auto* area = new GraphChartArea(*this);
   // The credit strip lies beneath the lower chart, whose band overlaps its top.
-  credit_ = new QLabel(ToQString(kCreditLine), chartArea_);
+  credit_ = new QLabel(ToQString(kCreditLine), area);
   credit_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   credit_->setFont(Scaled(font(), kAxisLabelFontScale));
-  upperView_ = MakeChartView(chartArea_);
-  lowerView_ = MakeChartView(chartArea_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setMenuBar(menuBar_);
-  layout->addWidget(chartArea_);
-
-  followPalette();
-  frameFit_.place(*this);
+  upperView_ = MakeChartView(area);
+  lowerView_ = MakeChartView(area);
+  setChartArea(area);
+  applyPalette();
 }
 
-GraphWindow::~GraphWindow() { state_.GraphWindowOpen = false; }
+GraphWindow::~GraphWindow() = default;
 
 QChart* GraphWindow::upperChart() const { return upperView_->chart(); }
 QChart* GraphWindow::lowerChart() const { return lowerView_->chart(); }
 QString GraphWindow::graphTitle() const { return title_ ? title_->text() : QString(); }
 QString GraphWindow::title() const {
   return runs_.empty() ? QString() : ToQString(GraphTitle(runs_.back()));
-}
-
-void GraphWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  frameFit_.onShow(*this);
-}
-
-void GraphWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted()) state_.GraphWindowOpen = false;
 }
 
 void GraphWindow::drawGraphs() {
@@ -484,21 +394,11 @@ void GraphWindow::drawGraphs() {
   // The lower graph shares the time axis; its title would only crowd the window.
   FillChart(*lowerChart(), BuildGraphSeries(runs_, kind_.lower), {}, base, plainTicks_);
   axisTitles_ = AddPlainAxisTitles(upper) + AddPlainAxisTitles(*lowerChart());
-  if (dark_) applyLook();
+  if (dark()) applyLook();
   alignPlotAreas();
 }
 
-void GraphWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) followPalette();
-}
-
-void GraphWindow::followPalette() {
-  const bool dark = IsDarkPalette(palette());
-  if (!dark && !dark_) return;  // the light look is the charts' own, left untouched
-  dark_ = dark;
-  applyLook();
-}
+void GraphWindow::followPalette(bool) { applyLook(); }
 
 ChartLook GraphWindow::lightLook() {
   // The charts' own light theme, as it drew them: read once, before any change.
@@ -518,9 +418,9 @@ ChartLook GraphWindow::lightLook() {
 
 void GraphWindow::applyLook() {
   const ChartLook light = lightLook();
-  const ChartLook look = dark_ ? ChartLookOf(palette()) : light;
-  static_cast<GraphChartArea*>(chartArea_)
-      ->setBackground(dark_ ? palette().color(QPalette::Window) : QColor(Qt::white));
+  const ChartLook look = dark() ? ChartLookOf(palette()) : light;
+  static_cast<GraphChartArea*>(chartArea())
+      ->setBackground(dark() ? palette().color(QPalette::Window) : QColor(Qt::white));
   QPalette credit = credit_->palette();
   credit.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
   credit_->setPalette(credit);
@@ -541,10 +441,6 @@ void GraphWindow::applyLook() {
   if (title_) title_->setBrush(look.title);
   for (QGraphicsSimpleTextItem* title : axisTitles_) title->setBrush(look.axisTitles);
   for (const PlainAxisTicks& plain : plainTicks_) StylePlainTicks(plain);
-}
-
-QColor GraphWindow::imageBackground() const {
-  return chartArea_->palette().color(QPalette::Window);
 }
 
 namespace {
@@ -598,43 +494,13 @@ void GraphWindow::alignPlotAreas() {
   }
 }
 
-void GraphWindow::command(int id) {
-  if (RunGraphFileCommand(
-          id, *this, *prompter_, choosers_, QStringLiteral("AZELO Graphs"),
-          [this](QPrinter& printer) { return printTo(printer); },
-          [this](const std::string& path, GraphImageType type, std::string* error) {
-            return writeImage(path, type, error);
-          })) {
-    return;
-  }
-  switch (id) {
-    case cmd::kGraphScaleFactors:
-      RunPrintScaleDialog(this, state_.settings, prompters_);
-      update();
-      return;
-    case cmd::kGraphPosition:
-      RunPrintOriginDialog(this, state_.settings, prompters_);
-      update();
-      return;
-    case cmd::kHelpScaleFactors:
-    case cmd::kHelpPrintPositioning:
-      RunHelpDialog(this, id);
-      return;
-    default:
-      return;
-  }
-}
-
-PagePlacement GraphWindow::placementOn(QPrinter& printer) {
-  UsePrintableArea(printer);
-  const QRectF pageMm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  const QSize area = chartArea_->size();
-  return PlaceChartOnPage(area.width(), area.height(), pageMm.width(), pageMm.height(),
-                          state_.settings);
-}
-
-void GraphWindow::paintCharts(QPainter& painter) {
+void GraphWindow::prepareChart() {
   if (drawPending_) drawGraphs();
+}
+
+QString GraphWindow::imageDescription() const { return title(); }
+
+void GraphWindow::paintChart(QPainter& painter) {
   // The charts' scenes are drawn straight onto the device, so that lines and texts
   // stay sharp at its resolution.
   for (QChartView* view : {upperView_, lowerView_}) {
@@ -645,166 +511,6 @@ void GraphWindow::paintCharts(QPainter& painter) {
   painter.translate(credit_->pos());
   credit_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   painter.restore();
-}
-
-bool PrintAreaOnPage(QPrinter& printer, const QSize& area, const Settings& settings,
-                     const AreaPainter& paint) {
-  UsePrintableArea(printer);
-  const QRectF pageMm = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-  if (area.isEmpty() || pageMm.isEmpty()) return false;
-  const PagePlacement placement =
-      PlaceChartOnPage(area.width(), area.height(), pageMm.width(), pageMm.height(), settings);
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF target =
-      PlacementOnDevice(placement, pageMm.size(), QSizeF(printer.width(), printer.height()));
-  painter.translate(target.topLeft());
-  painter.scale(target.width() / area.width(), target.height() / area.height());
-  paint(painter);
-  return painter.end();
-}
-
-QByteArray AreaImageBytes(GraphImageType type, const QSize& area, double pixelRatio,
-                          double logicalDpi, const QColor& ground, const QString& title,
-                          const QString& description, const AreaPainter& paint) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  switch (type) {
-    case GraphImageType::Png: {
-      QImage image(area * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(pixelRatio);
-      image.fill(ground);
-      {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(painter);
-      }
-      QImageWriter writer(&buffer, "png");
-      if (!writer.write(image)) return {};
-      break;
-    }
-    case GraphImageType::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(area);
-      svg.setViewBox(QRect(QPoint(0, 0), area));
-      svg.setTitle(title);
-      svg.setDescription(description);
-      QPainter painter;
-      if (!painter.begin(&svg)) return {};
-      painter.fillRect(QRect(QPoint(0, 0), area), ground);
-      paint(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-    case GraphImageType::Pdf: {
-      QPdfWriter pdf(&buffer);
-      pdf.setTitle(title);
-      pdf.setCreator(QStringLiteral("Azelo"));
-      pdf.setResolution(300);
-      // One page the size of the area as the screen shows it.
-      const double dpi = std::max(1.0, logicalDpi);
-      pdf.setPageSize(QPageSize(QSizeF(area) * (72.0 / dpi), QPageSize::Point,
-                                QStringLiteral("Chart"), QPageSize::ExactMatch));
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      QPainter painter;
-      if (!painter.begin(&pdf)) return {};
-      painter.scale(pdf.width() / double(area.width()), pdf.height() / double(area.height()));
-      paint(painter);
-      if (!painter.end()) return {};
-      break;
-    }
-  }
-  return bytes;
-}
-
-void CloseOnEscapeAndCtrlW(QWidget& window) {
-  for (const QKeySequence& keys :
-       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-    auto* shortcut = new QShortcut(keys, &window);
-    QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
-  }
-}
-
-void SaveImageAs(FileChooser& chooser, Prompter& prompter,
-                 const std::function<bool(const std::string& path, GraphImageType type,
-                                          std::string* error)>& write) {
-  const SaveRequest request{"Save Image",
-                            {{"PNG image", "png"}, {"SVG image", "svg"}, {"PDF document", "pdf"}}};
-  SaveTypedFileAs(chooser, prompter, request, "graph",
-                  [&write](const std::string& path, std::size_t type, std::string* error) {
-                    return write(path, static_cast<GraphImageType>(type), error);
-                  });
-}
-
-bool GraphWindow::printTo(QPrinter& printer) {
-  if (drawPending_) drawGraphs();
-  return PrintAreaOnPage(printer, chartArea_->size(), state_.settings,
-                         [this](QPainter& painter) { paintCharts(painter); });
-}
-
-QByteArray GraphWindow::imageBytes(GraphImageType type) {
-  if (drawPending_) drawGraphs();
-  return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
-                        imageBackground(), windowTitle(), title(),
-                        [this](QPainter& painter) { paintCharts(painter); });
-}
-
-bool GraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  return WriteImageFile(path, imageBytes(type), error);
-}
-
-bool WriteImageFile(const std::string& path, const QByteArray& bytes, std::string* error) {
-  if (bytes.isEmpty()) {
-    if (error) *error = "the image could not be drawn";
-    return false;
-  }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
-}
-
-bool RunGraphFileCommand(int id, QWidget& window, Prompter& prompter,
-                         const FileChooserFactory& choosers, const QString& docName,
-                         const std::function<bool(QPrinter&)>& print,
-                         const std::function<bool(const std::string& path, GraphImageType type,
-                                                  std::string* error)>& write) {
-  const auto named = [&](QPrinter& printer) {
-    printer.setDocName(docName);
-    return print(printer);
-  };
-  switch (id) {
-    case cmd::kGraphPrint:
-      PrintOnDefaultPrinter(prompter, "graph", named);
-      return true;
-    case cmd::kGraphPrintToPdf:
-      PrintToPdfFile(*MakeFileChooser(choosers, &window), prompter, "graph", named);
-      return true;
-    case cmd::kGraphSaveImage:
-      SaveImageAs(*MakeFileChooser(choosers, &window), prompter, write);
-      return true;
-    default:
-      return false;
-  }
-}
-
-GraphWindow* RunGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
-                             const PrompterFactory& prompters, const FileChooserFactory& choosers) {
-  if (!state.RunComplete) {
-    mainWindowPrompter.ask({"There is nothing to plot! Execute a 'Run' and retry.",
-                            " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None});
-    return nullptr;
-  }
-  if (state.GraphWindowOpen) return nullptr;
-  // The UV index has a window of its own, which the caller does not get.
-  if (state.GraphKind == kUvIndexGraph) {
-    RunUvGraphCommand(mainWindow, state, mainWindowPrompter, prompters, choosers);
-    return nullptr;
-  }
-  auto* window = new GraphWindow(mainWindow, state, prompters, choosers);
-  window->show();
-  state.GraphWindowOpen = true;
-  return window;
 }
 
 }  // namespace azelo

@@ -1,27 +1,14 @@
 #include "ui/graphs/sun_path_window.hpp"
 
-#include <QCloseEvent>
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QLineF>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "common/atomic_file.hpp"
-#include "resources/commands.hpp"
-#include "resources/menus.hpp"
-#include "ui/graphs/print_values_dialog.hpp"
-#include "ui/help/help_dialog.hpp"
-#include "ui/platform/default_printer.hpp"
-#include "ui/platform/menu_builder.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace azelo {
@@ -39,14 +26,6 @@ const QColor kDayColor(0x20, 0x9f, 0xdf);
 // Elevations of the grid circles, degrees; azimuth step of the grid's spokes.
 constexpr double kGridElevations[] = {30, 60};
 constexpr double kSpokeStepDeg = 30;
-
-QColor Mixed(const QColor& from, const QColor& to, double weight) {
-  const auto mix = [weight](int a, int b) {
-    return static_cast<int>(std::lround(a + (b - a) * weight));
-  };
-  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                mix(from.blue(), to.blue()));
-}
 
 // The rectangle of a text (lines split at line feeds) placed beside an anchor in
 // direction (dx, dy) (x right, y down): on that side of it, or centred on it
@@ -108,11 +87,9 @@ QFont PixelFont(const QWidget& widget, double scale) {
 }  // namespace
 
 SunPathColors SunPathColorsOf(const QPalette& palette) {
-  const QColor window = palette.color(QPalette::Window);
-  const QColor windowText = palette.color(QPalette::WindowText);
-  const bool dark = window.lightness() < windowText.lightness();
-  const QColor ground = dark ? window : QColor(Qt::white);
-  const QColor text = dark ? windowText : QColor(Qt::black);
+  const bool dark = IsDarkPalette(palette);
+  const QColor ground = dark ? palette.color(QPalette::Window) : QColor(Qt::white);
+  const QColor text = dark ? palette.color(QPalette::WindowText) : QColor(Qt::black);
   return {ground,
           text,
           Mixed(ground, text, 0.22),
@@ -293,7 +270,7 @@ class SunPathArea : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    owner_.paintChart(painter);
+    owner_.paintChartArea(painter);
   }
 
  private:
@@ -302,85 +279,27 @@ class SunPathArea : public QWidget {
 
 SunPathWindow::SunPathWindow(QWidget* mainWindow, AppState& state, const PrompterFactory& prompters,
                              FileChooserFactory choosers)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      frameFit_(ScaledFrame(ScreenLayoutScale(), kFrameX, kFrameY, kFrameWidth, kFrameHeight),
-                FrameFit::Sizing::Fixed),
-      prompters_(prompters),
-      choosers_(std::move(choosers)),
-      prompter_(prompters(this)),
+    : GraphFrame(mainWindow, state, prompters, std::move(choosers),
+                 QStringLiteral("AZELO Sun Path"),
+                 {kFrameX, kFrameY, kFrameWidth, kFrameHeight, FrameFit::Sizing::Fixed, false}),
       path_(ComputeSunPath(state.settings)) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("AZELO Sun Path"));
-  CloseOnEscapeAndCtrlW(*this);
-
-  menuBar_ = new QMenuBar(this);
-  if (const MenuResource* menu = FindMenuResource("GRAPH")) {
-    BuildMenuBar(*menuBar_, *menu, [this](int id) { command(id); });
-  }
-  chartArea_ = new SunPathArea(*this);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setMenuBar(menuBar_);
-  layout->addWidget(chartArea_);
-
-  frameFit_.place(*this);
+  setChartArea(new SunPathArea(*this));
+  applyPalette();
 }
 
 SunPathWindow::~SunPathWindow() = default;
 
-void SunPathWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  frameFit_.onShow(*this);
-}
-
 void SunPathWindow::paintChart(QPainter& painter) {
-  painter.setFont(PixelFont(*chartArea_, 0.9));
-  PaintSunPath(painter, QSizeF(chartArea_->size()), path_, SunPathColorsOf(palette()));
+  painter.setFont(PixelFont(*chartArea(), 0.9));
+  PaintSunPath(painter, QSizeF(chartArea()->size()), path_, SunPathColorsOf(palette()));
 }
 
-void SunPathWindow::command(int id) {
-  if (RunGraphFileCommand(
-          id, *this, *prompter_, choosers_, windowTitle(),
-          [this](QPrinter& printer) { return printTo(printer); },
-          [this](const std::string& path, GraphImageType type, std::string* error) {
-            return writeImage(path, type, error);
-          })) {
-    return;
-  }
-  switch (id) {
-    case cmd::kGraphScaleFactors:
-      RunPrintScaleDialog(this, state_.settings, prompters_);
-      return;
-    case cmd::kGraphPosition:
-      RunPrintOriginDialog(this, state_.settings, prompters_);
-      return;
-    case cmd::kHelpScaleFactors:
-    case cmd::kHelpPrintPositioning:
-      RunHelpDialog(this, id);
-      return;
-    default:
-      return;
-  }
-}
+// The colours come from the palette at every paint.
+void SunPathWindow::followPalette(bool) { chartArea()->update(); }
 
-bool SunPathWindow::printTo(QPrinter& printer) {
-  return PrintAreaOnPage(printer, chartArea_->size(), state_.settings,
-                         [this](QPainter& painter) { paintChart(painter); });
-}
+QColor SunPathWindow::imageGround() const { return SunPathColorsOf(palette()).ground; }
 
-QByteArray SunPathWindow::imageBytes(GraphImageType type) {
-  return AreaImageBytes(type, chartArea_->size(), std::max(2.0, devicePixelRatioF()), logicalDpiX(),
-                        SunPathColorsOf(palette()).ground, windowTitle(), ToQString(path_.title),
-                        [this](QPainter& painter) { paintChart(painter); });
-}
-
-bool SunPathWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  return WriteImageFile(path, imageBytes(type), error);
-}
+QString SunPathWindow::imageDescription() const { return ToQString(path_.title); }
 
 SunPathWindow* RunSunPathCommand(QWidget* mainWindow, AppState& state, Prompter&,
                                  const PrompterFactory& prompters,

@@ -5,11 +5,7 @@
 #include <memory>
 
 #include "graphs/sun_path.hpp"
-#include "state/app_state.hpp"
-#include "ui/graphs/graph_window.hpp"
-#include "ui/output/save_file_dialog.hpp"
-#include "ui/platform/qt_prompter.hpp"
-#include "ui/platform/window_layout.hpp"
+#include "ui/graphs/graph_frame.hpp"
 
 class QMenuBar;
 class QPainter;
@@ -43,10 +39,10 @@ struct PolarFrame {
 PolarFrame PolarFrameOf(const QSizeF& area, const QFont& font);
 
 // The Sun Path window, "AZELO Sun Path": the sun path of the settings' place and
-// date as they were when it opened. Its menu is the graph window's: it prints,
-// prints into a PDF file and saves the chart as an image. Escape and Ctrl+W close
-// it. It needs no Run.
-class SunPathWindow : public QWidget {
+// date as they were when it opened. It needs no Run, and it is not one of the
+// Graph command's windows (any number may stand beside one). The rest (menu,
+// printing, images, palette, placement) is the GraphFrame's.
+class SunPathWindow : public GraphFrame {
   Q_OBJECT
 
  public:
@@ -54,28 +50,16 @@ class SunPathWindow : public QWidget {
                 FileChooserFactory choosers = {});
   ~SunPathWindow() override;
 
-  void command(int id);
-  bool printTo(QPrinter& printer);
-  QByteArray imageBytes(GraphImageType type);
-  bool writeImage(const std::string& path, GraphImageType type, std::string* error);
-
   const SunPath& sunPath() const { return path_; }
-  QWidget* chartArea() const { return chartArea_; }
-  QMenuBar* menuBar() const { return menuBar_; }
-  void paintChart(QPainter& painter);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void paintChart(QPainter& painter) override;
+  void followPalette(bool dark) override;
+  QColor imageGround() const override;
+  QString imageDescription() const override;
 
  private:
-  AppState& state_;
-  FrameFit frameFit_;
-  PrompterFactory prompters_;
-  FileChooserFactory choosers_;
-  std::unique_ptr<Prompter> prompter_;
   SunPath path_;
-  QMenuBar* menuBar_ = nullptr;
-  QWidget* chartArea_ = nullptr;
 };
 
 // The Sun Path command: opens a SunPathWindow of the current settings, or raises

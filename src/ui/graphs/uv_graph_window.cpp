@@ -1,83 +1,72 @@
 #include "ui/graphs/uv_graph_window.hpp"
 
+#include <QAbstractAxis>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
-#include <QKeySequence>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
-#include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
-#include <QShortcut>
-#include <QVBoxLayout>
+#include <QPalette>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "common/atmosphere_models.hpp"
-#include "common/atomic_file.hpp"
+#include "graphs/graph_axis.hpp"
 #include "graphs/graph_layout.hpp"
 #include "graphs/graph_series.hpp"
 #include "graphs/uv_bands.hpp"
-#include "resources/commands.hpp"
 #include "settings/uv_report.hpp"
-#include "solar/uv_index.hpp"
-#include "ui/platform/default_printer.hpp"
+#include "ui/graphs/graph_module.hpp"
 #include "ui/platform/qt_text.hpp"
 
 namespace azelo {
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 440;
+// The window's frame on the 640 x 480 layout screen, beside the graph window's.
+constexpr GraphFrameLayout kLayout{100, 30, 440, 420, FrameFit::Sizing::Resizable};
 // The index axis reaches at least this far, so that the bands up to Very high show.
 constexpr double kMinTopIndex = 12;
+// The index line's width, pixels.
+constexpr double kLineWidth = 2;
 
-// The window's own Close item.
-constexpr int kClose = 1;
+// What the index is of: "Clear-sky UV index, Midlatitude summer, ozone 332 DU,
+// altitude 0 m, ...".
+QString IndexLine(const std::vector<RunResult>& runs) {
+  if (runs.empty()) return {};
+  const RunResult& run = runs.back();
+  const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
+  return QStringLiteral("Clear-sky UV index, %1, ozone %2 DU, %3")
+      .arg(ToQString(model.longName))
+      .arg(run.request.ozoneDu, 0, 'f', 0)
+      .arg(ToQString(UvConditionsLine(run.request.uvConditions)));
+}
 
 }  // namespace
 
 UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const PrompterFactory& prompters,
                              FileChooserFactory choosers)
-    : QWidget(mainWindow, Qt::Window),
-      state_(state),
-      choosers_(std::move(choosers)),
-      prompter_(prompters(this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("AZELO UV Index"));
-  resize(kWidth, kHeight);
-  CloseOnEscapeAndCtrlW(*this);
-
-  menuBar_ = new QMenuBar(this);
-  QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&Print"), this, [this] { command(cmd::kGraphPrint); });
-  file->addAction(QStringLiteral("Print to P&DF..."), this,
-                  [this] { command(cmd::kGraphPrintToPdf); });
-  file->addAction(QStringLiteral("Save &Image..."), this,
-                  [this] { command(cmd::kGraphSaveImage); });
-  file->addSeparator();
-  file->addAction(QStringLiteral("&Close"), this, [this] { command(kClose); });
-
+    : GraphFrame(mainWindow, state, prompters, std::move(choosers),
+                 QStringLiteral("AZELO UV Index"), kLayout),
+      title_(state.runs.empty() ? QString() : ToQString(GraphTitle(state.runs.back()))) {
   // The Runs' own rows, index and atmosphere, not the settings' ones: a change after
   // the Run leaves its rows, and so their index, as they were.
   const GraphSeries series = BuildGraphSeries(state.runs, kUvIndexGraph.upper);
-  const double top = std::max(kMinTopIndex, series.values.last);
+  const AxisRange index = series.values.last >= kMinTopIndex
+                              ? series.values
+                              : FitAxis(0, kMinTopIndex, AxisSteps::Decimal);
+  const double top = index.last;
 
   auto* chart = new QChart;
-  if (!state.runs.empty()) {
-    const RunResult& run = state.runs.back();
-    const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
-    chart->setTitle(
-        QStringLiteral("%1<br><small>Clear-sky UV index, %2 (ozone %3 DU), %4; %5</small>")
-            .arg(ToQString(GraphTitle(run)).toHtmlEscaped())
-            .arg(ToQString(model.longName))
-            .arg(run.request.ozoneDu, 0, 'f', 0)
-            .arg(ToQString(UvConditionsLine(run.request.uvConditions)))
-            .arg(ToQString(kUvClearSkyNote)));
-  }
+  // The title line keeps the blanks of its fixed-width fields.
+  chart->setTitle(QStringLiteral("<div align=\"center\">") +
+                  title_.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")) +
+                  QStringLiteral("<br><small>") + IndexLine(state.runs).toHtmlEscaped() +
+                  QStringLiteral("<br>") + ToQString(kUvClearSkyNote) +
+                  QStringLiteral("</small></div>"));
   auto* x = new QValueAxis;
   x->setRange(series.time.first, series.time.last);
   x->setTickCount(series.time.ticks());
@@ -85,6 +74,7 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   x->setTitleText(ToQString(kTimeAxisTitle));
   auto* y = new QValueAxis;
   y->setRange(0, top);
+  y->setTickCount(index.ticks());
   y->setLabelFormat(QStringLiteral("%d"));
   y->setTitleText(ToQString(series.valueTitle));
   chart->addAxis(x, Qt::AlignBottom);
@@ -102,7 +92,7 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
     // The area series draws its bounds but does not own them.
     upper->setParent(area);
     lower->setParent(area);
-    area->setName(QString::fromUtf8(band.name.data(), static_cast<int>(band.name.size())));
+    area->setName(ToQString(band.name));
     QColor colour(band.rgb);
     colour.setAlpha(90);
     area->setBrush(colour);
@@ -111,86 +101,79 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
     area->attachAxis(x);
     area->attachAxis(y);
   }
-  auto* line = new QLineSeries;
-  line->setName(QStringLiteral("UV Index"));
   for (const std::vector<GraphPoint>& curve : series.curves) {
+    auto* line = new QLineSeries;
     for (const GraphPoint& p : curve) line->append(p.hours, p.value);
+    chart->addSeries(line);
+    line->attachAxis(x);
+    line->attachAxis(y);
+    lines_.push_back(line);
   }
-  QPen pen(Qt::black);
-  pen.setWidthF(2);
-  line->setPen(pen);
-  chart->addSeries(line);
-  line->attachAxis(x);
-  line->attachAxis(y);
+  // One legend entry for the index, however many Runs.
+  for (std::size_t k = 0; k < lines_.size(); ++k) {
+    if (k == 0) {
+      lines_[k]->setName(QStringLiteral("UV Index"));
+    } else {
+      for (QLegendMarker* marker : chart->legend()->markers(lines_[k])) marker->setVisible(false);
+    }
+  }
   chart->legend()->setAlignment(Qt::AlignBottom);
 
   view_ = new QChartView(chart, this);
   view_->setRenderHint(QPainter::Antialiasing);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setMenuBar(menuBar_);
-  layout->addWidget(view_);
+  view_->setFrameShape(QFrame::NoFrame);
+  setChartArea(view_);
+  followPalette(false);
+  applyPalette();
 }
 
-UvGraphWindow::~UvGraphWindow() { state_.GraphWindowOpen = false; }
+UvGraphWindow::~UvGraphWindow() = default;
 
 QChart* UvGraphWindow::chart() const { return view_->chart(); }
 
-void UvGraphWindow::command(int id) {
-  if (RunGraphFileCommand(
-          id, *this, *prompter_, choosers_, QStringLiteral("AZELO UV Index"),
-          [this](QPrinter& printer) { return printTo(printer); },
-          [this](const std::string& path, GraphImageType type, std::string* error) {
-            return writeImage(path, type, error);
-          })) {
-    return;
+void UvGraphWindow::followPalette(bool dark) {
+  QChart& c = *chart();
+  // The light look: the chart's own light theme with a black index line.
+  const QColor ground = dark ? palette().color(QPalette::Window) : QColor(Qt::white);
+  const QColor text = dark ? palette().color(QPalette::WindowText) : QColor(Qt::black);
+  const ChartLook look = ChartLookOf([&] {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ground);
+    p.setColor(QPalette::WindowText, text);
+    return p;
+  }());
+  c.setBackgroundBrush(look.background);
+  c.setTitleBrush(look.title);
+  c.legend()->setLabelColor(look.labels);
+  for (QAbstractAxis* axis : c.axes()) {
+    axis->setLabelsBrush(look.labels);
+    axis->setTitleBrush(look.axisTitles);
+    QPen line = axis->linePen();
+    line.setColor(look.axisLine);
+    axis->setLinePen(line);
+    QPen grid = axis->gridLinePen();
+    grid.setColor(look.grid);
+    axis->setGridLinePen(grid);
   }
-  switch (id) {
-    case kClose:
-      close();
-      return;
-    default:
-      return;
-  }
+  QPen pen(text);
+  pen.setWidthF(kLineWidth);
+  for (QLineSeries* line : lines_) line->setPen(pen);
+  QPalette area = view_->palette();
+  area.setColor(QPalette::Window, ground);
+  area.setColor(QPalette::Base, ground);
+  view_->setPalette(area);
+  view_->setBackgroundBrush(ground);
 }
 
-void UvGraphWindow::paintChart(QPainter& painter, const QRectF& target) {
-  view_->render(&painter, target, view_->rect());
-}
-
-bool UvGraphWindow::printTo(QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF page(QPointF(0, 0), QSizeF(printer.width(), printer.height()));
-  // The chart keeps its shape: as wide as the page, or as high, whichever is less.
-  const QSizeF size = QSizeF(view_->size()).scaled(page.size(), Qt::KeepAspectRatio);
-  paintChart(painter, QRectF(page.topLeft(), size));
-  return painter.end();
-}
-
-QByteArray UvGraphWindow::imageBytes(GraphImageType type) {
-  const QSize area = view_->size();
-  const QRectF target(QPointF(0, 0), QSizeF(area));
-  return AreaImageBytes(type, area, std::max(2.0, devicePixelRatioF()), logicalDpiX(), Qt::white,
-                        windowTitle(), QString(),
-                        [this, &target](QPainter& painter) { paintChart(painter, target); });
-}
-
-bool UvGraphWindow::writeImage(const std::string& path, GraphImageType type, std::string* error) {
-  return WriteImageFile(path, imageBytes(type), error);
-}
-
-void UvGraphWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted()) state_.GraphWindowOpen = false;
+void UvGraphWindow::paintChart(QPainter& painter) {
+  view_->render(&painter, QRectF(QPointF(0, 0), QSizeF(view_->size())), view_->rect());
 }
 
 UvGraphWindow* RunUvGraphCommand(QWidget* mainWindow, AppState& state, Prompter& mainWindowPrompter,
                                  const PrompterFactory& prompters,
                                  const FileChooserFactory& choosers) {
   if (!state.RunComplete) {
-    mainWindowPrompter.ask({"There is nothing to plot! Execute a 'Run' and retry.",
-                            " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None});
+    mainWindowPrompter.ask(kNothingToPlot);
     return nullptr;
   }
   if (state.GraphWindowOpen) return nullptr;

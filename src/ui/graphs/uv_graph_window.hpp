@@ -1,30 +1,24 @@
 #pragma once
 
-#include <QWidget>
-#include <memory>
-#include <string>
+#include <vector>
 
-#include "state/app_state.hpp"
-#include "ui/graphs/graph_window.hpp"
-#include "ui/output/save_file_dialog.hpp"
-#include "ui/platform/qt_prompter.hpp"
+#include "ui/graphs/graph_frame.hpp"
 
 class QChart;
 class QChartView;
-class QMenuBar;
+class QLineSeries;
 class QPainter;
-class QPrinter;
 
 namespace azelo {
 
-// A window of one chart: the clear-sky UV index of the last Run against local time
-// (hours + minutes / 60, 0-24), over the WHO categories' bands in their colours
-// (green Low, yellow Moderate, orange High, red Very high, violet Extreme), named in
-// the legend. Drawn once, when the window is made, from the worksheet's rows with the
-// index and the atmosphere of the Run that made them. Its menu prints the chart on the default
-// printer, prints it into a PDF file, saves it as PNG, SVG or PDF and closes; Escape and Ctrl+W
-// close it too.
-class UvGraphWindow : public QWidget {
+// "AZELO UV Index": one chart, the clear-sky UV index of the worksheet's Runs
+// against local time, a line per Run, over the WHO categories' bands in their
+// colours (green Low, yellow Moderate, orange High, red Very high, violet Extreme),
+// named in the legend; its title names the last Run's date, place and atmosphere
+// with the atmosphere's ozone column. Drawn once, when the window is made, from the
+// Runs' own rows and index, whatever changes after them. The rest (menu, printing,
+// images, palette, placement) is the GraphFrame's.
+class UvGraphWindow : public GraphFrame {
   Q_OBJECT
 
  public:
@@ -32,27 +26,20 @@ class UvGraphWindow : public QWidget {
                 FileChooserFactory choosers = {});
   ~UvGraphWindow() override;
 
-  void command(int id);
-
-  // Prints the chart on one page of printer, filling its printable area.
-  bool printTo(QPrinter& printer);
-  QByteArray imageBytes(GraphImageType type);
-  bool writeImage(const std::string& path, GraphImageType type, std::string* error);
-
   QChart* chart() const;
-  QMenuBar* menuBar() const { return menuBar_; }
+  // The graph's title line: the date, place and atmosphere of the last Run it
+  // draws, as the graph window's ("For 21 Jun @    32.32 N,  106.78 W, ML Summer").
+  QString title() const { return title_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void paintChart(QPainter& painter) override;
+  void followPalette(bool dark) override;
+  QString imageDescription() const override { return title_; }
 
  private:
-  void paintChart(QPainter& painter, const QRectF& target);
-
-  AppState& state_;
-  FileChooserFactory choosers_;
-  std::unique_ptr<Prompter> prompter_;
-  QMenuBar* menuBar_ = nullptr;
   QChartView* view_ = nullptr;
+  std::vector<QLineSeries*> lines_;  // the index of each Run, owned by the chart
+  QString title_;
 };
 
 // The UV Index vs time command: with no complete Run, the Graph command's message;

@@ -28,6 +28,9 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kAbout, "ABOUTBOX"},
     HelpCommand{cmd::kHelpSunTimes, "SUNTHLP"},
     HelpCommand{cmd::kHelpUvIndex, "UVHLP"},
+    HelpCommand{cmd::kHelpFindPlace, "FINDHLP"},
+    HelpCommand{cmd::kHelpAtmosphere, "ATMOHLP"},
+    HelpCommand{cmd::kHelpSunPath, "PATHHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
     HelpCommand{cmd::kHelpPrintPositioning, "POSHLP"},
 };

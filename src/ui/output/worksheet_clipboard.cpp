@@ -8,19 +8,19 @@
 
 namespace azelo {
 
-QMimeData* WorksheetMimeData(const WorksheetLines& lines) {
+QMimeData* WorksheetMimeData(const std::vector<RunResult>& runs) {
   auto* data = new QMimeData;
-  const QByteArray cells = QByteArray::fromStdString(WorksheetTabText(lines));
+  const QByteArray cells = QByteArray::fromStdString(WorksheetTabText(runs));
   data->setText(QString::fromUtf8(cells));
   data->setData(QString::fromLatin1(kTabSeparatedMimeType), cells);
-  data->setHtml(QString::fromStdString(WorksheetHtmlTable(lines)));
+  data->setHtml(QString::fromStdString(WorksheetHtmlTable(runs)));
   return data;
 }
 
-void CopyWorksheetToClipboard(const WorksheetLines& lines) {
-  if (lines.empty()) return;
+void CopyWorksheetToClipboard(const WorksheetState& sheet) {
+  if (sheet.lines.empty()) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setMimeData(WorksheetMimeData(lines));
+    clipboard->setMimeData(WorksheetMimeData(sheet.runs));
   }
 }
 

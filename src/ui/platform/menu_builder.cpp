@@ -1,6 +1,7 @@
 #include "ui/platform/menu_builder.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,10 +12,11 @@ namespace azelo {
 
 namespace {
 
-QAction* AddCommand(QWidget& parent, const MenuItem& item,
-                    const std::function<void(int)>& dispatch) {
+QAction* AddCommand(QWidget& parent, const MenuItem& item, const std::function<void(int)>& dispatch,
+                    QActionGroup* radioGroup = nullptr) {
   auto* action = new QAction(ToQString(item.text), &parent);
   action->setCheckable(item.checkable);
+  if (item.radio && radioGroup) radioGroup->addAction(action);
   // A menu shows the shortcut beside the item; it works while the window is active.
   if (!item.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(item.shortcut)));
   const int command = item.command;
@@ -29,6 +31,15 @@ QAction* AddCommand(QWidget& parent, const MenuItem& item,
 
 void FillMenu(QMenu& menu, std::span<const MenuItem> items,
               const std::function<void(int)>& dispatch) {
+  // The pop-up's radio items: one exclusive group, so that they are drawn as radio
+  // items; the marks stay the program's (the command handler sets them).
+  QActionGroup* radioGroup = nullptr;
+  for (const MenuItem& item : items) {
+    if (item.radio && !radioGroup) {
+      radioGroup = new QActionGroup(&menu);
+      radioGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+  }
   for (const MenuItem& item : items) {
     switch (item.kind) {
       case MenuItemKind::Separator:
@@ -38,7 +49,7 @@ void FillMenu(QMenu& menu, std::span<const MenuItem> items,
         FillMenu(*menu.addMenu(ToQString(item.text)), item.items, dispatch);
         break;
       case MenuItemKind::Command:
-        AddCommand(menu, item, dispatch);
+        AddCommand(menu, item, dispatch, radioGroup);
         break;
     }
   }

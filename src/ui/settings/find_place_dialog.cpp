@@ -212,11 +212,7 @@ void FindPlaceDialog::take(int row) {
     done(QDialog::Accepted);
   };
   const DialogOutcome outcome =
-      // The zone is the zone database's for this place: neither the typed zone's
-      // range (-11..+12, which would refuse Samoa and Tonga) nor the question for a
-      // zone far from the longitude's (all of China, Spain) applies to it.
-      AcceptObserverPosition(settings_, boxes, *prompter_, endDialog, settingsPath_,
-                             ObserverCheckValues::ZoneCheck::None);
+      AcceptFoundPlace(settings_, boxes, place.zone, *prompter_, endDialog, settingsPath_);
   if (outcome == DialogOutcome::Close && !ended) done(QDialog::Accepted);
 }
 

@@ -12,9 +12,8 @@
 #include "common/version.hpp"
 #include "resources/commands.hpp"
 #include "settings/atmosphere.hpp"
+#include "settings/settings_file.hpp"
 #include "state/reset.hpp"
-#include "ui/graphs/graph_window.hpp"
-#include "ui/graphs/sun_path_window.hpp"
 #include "ui/help/help_dialog.hpp"
 #include "ui/output/save_file_dialog.hpp"
 #include "ui/output/worksheet_clipboard.hpp"
@@ -136,10 +135,6 @@ void WorksheetWindow::command(int id) {
     case cmd::kUvIndex:
       RunUvIndexDialog(this, state_.settings, options_.settingsFile, options_.prompters);
       return;
-    case cmd::kHelpUvIndex:
-    case cmd::kHelpSunTimes:
-      RunHelpDialog(this, id);
-      return;
     case cmd::kPrint:
       PrintWorksheet(this, state_.lines, *prompter_);
       return;
@@ -147,13 +142,17 @@ void WorksheetWindow::command(int id) {
       PrintWorksheetToPdf(state_.lines, *makeFileChooser(), *prompter_);
       return;
     case cmd::kCopy:
-      CopyWorksheetToClipboard(state_.lines);
+      CopyWorksheetToClipboard(state_.worksheet());
       return;
     case cmd::kExportCsv:
       ExportRunCsv(state_.worksheet(), *makeFileChooser(), *prompter_);
       return;
     case cmd::kGraphDraw:
-      RunGraphCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      if (options_.graphs.graph) {
+        options_.graphs.graph(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      } else {
+        prompter_->ask(kGraphsUnavailable);
+      }
       return;
     case cmd::kGraphElevationAzimuth:
       state_.GraphKind = kElevationAzimuthGraph;
@@ -168,16 +167,34 @@ void WorksheetWindow::command(int id) {
       command(cmd::kGraphDraw);
       return;
     case cmd::kGraphSunPath:
-      RunSunPathCommand(this, state_, *prompter_, options_.prompters, options_.fileChoosers);
+      if (options_.graphs.sunPath) {
+        options_.graphs.sunPath(this, state_, *prompter_, options_.prompters,
+                                options_.fileChoosers);
+      } else {
+        prompter_->ask(kGraphsUnavailable);
+      }
       return;
     default:
       break;
   }
   if (id >= cmd::kAtmosphereFirst && id <= cmd::kAtmosphereLast) {
-    if (SelectAtmosphere(state_.settings, cmd::AtmosphereOfCommand(id))) ShowAtmosphereCheck();
+    if (SelectAtmosphere(state_.settings, cmd::AtmosphereOfCommand(id))) {
+      ShowAtmosphereCheck();
+      // The choice is kept for the next start as it is made, alone: a position
+      // not saved stays unsaved.
+      std::string reason;
+      if (!WriteAtmosphereFile(options_.settingsFile, state_.settings, &reason)) {
+        prompter_->ask({"Save Failed.\n" + options_.settingsFile + ": " + reason, "* OOPS ! *",
+                        Buttons::Ok, Icon::None});
+      }
+    } else {
+      // The models are locked: the marks stay where they were.
+      markAtmosphere(markedModel_);
+    }
     return;
   }
-  if (id >= cmd::kHelpStartup && id <= cmd::kHelpIntensity) RunHelpDialog(this, id);
+  // Every help page, About included: a command with a page shows it.
+  if (!HelpTemplateName(id).empty()) RunHelpDialog(this, id);
 }
 
 void WorksheetWindow::reset() {
@@ -220,13 +237,17 @@ void WorksheetWindow::closeEvent(QCloseEvent* event) {
 void WorksheetWindow::ShowAtmosphereCheck() {
   const int model = state_.settings.AtmosphereModel;
   if (model < 1 || model > kAtmosphereModelCount) return;
+  markAtmosphere(model);
+}
+
+void WorksheetWindow::markAtmosphere(int model) {
+  markedModel_ = model;
   QMenu* controlData = PopupAt(*menuBar(), kControlDataMenuPosition);
   QMenu* atmosphere = controlData ? PopupAt(*controlData, kAtmosphereMenuPosition) : nullptr;
   if (!atmosphere) return;
   for (int position = 0; position < kAtmosphereModelCount; ++position) {
-    if (QAction* item = ActionAt(*atmosphere, position)) item->setChecked(false);
+    if (QAction* item = ActionAt(*atmosphere, position)) item->setChecked(position == model - 1);
   }
-  if (QAction* item = ActionAt(*atmosphere, model - 1)) item->setChecked(true);
 }
 
 }  // namespace azelo

@@ -10,6 +10,7 @@
 #include "output/save_flow.hpp"
 #include "state/app_state.hpp"
 #include "state/init_settings.hpp"
+#include "ui/graphs/graph_module.hpp"
 #include "ui/platform/qt_prompter.hpp"
 #include "ui/platform/window_layout.hpp"
 #include "ui/worksheet/startup_display.hpp"
@@ -28,6 +29,9 @@ struct WorksheetWindowOptions {
   std::function<std::optional<std::string>()> findStartupPicture;
   // One tick of the start-up timer; the display lasts ten ticks with a picture.
   int startupTickMs = 1000;
+  // The Graph and Sun Path commands: the program's load the graph module
+  // (LoadedGraphCommands); without them the graphs are reported unavailable.
+  GraphCommands graphs;
   // The instant now, seconds since 1970: today's date at start-up and for the
   // Date and Zone dialog's Today button. By default the system clock.
   std::function<long long()> clock;
@@ -56,6 +60,8 @@ class WorksheetWindow : public QMainWindow {
 
   // Puts the check mark of the atmosphere menu on the current model's item.
   void ShowAtmosphereCheck();
+  // Marks the item of model 1..5 alone (none for 0) and remembers it.
+  void markAtmosphere(int model);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,7 @@ class WorksheetWindow : public QMainWindow {
   FrameFit frameFit_;
   WorksheetView* view_ = nullptr;
   std::unique_ptr<StartupDisplay> startup_;
+  int markedModel_ = 0;  // the atmosphere item the program marked; 0: none
 };
 
 }  // namespace azelo
