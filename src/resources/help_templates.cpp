@@ -321,6 +321,22 @@ constexpr auto kFindPlaceLines = std::to_array<std::string_view>({
     "Escape or Cancel changes nothing.",
 });
 
+constexpr auto kDateZoneLines = std::to_array<std::string_view>({
+    "&Date and Zone, in the Control Data menu,",
+    "gives the window's date a year (1901 to",
+    "2099; left empty, 1995 as before) and the",
+    "place a zone of the zone database by name",
+    "(Europe/Berlin, America/Denver), whose",
+    "daylight saving time the worksheet then",
+    "follows; left empty, the time zone of",
+    "Observer Position Data stays in force.",
+    "",
+    "Today puts today's date in the place's",
+    "zone into the boxes, and Open at today's",
+    "date starts Azelo at it. OK checks the",
+    "values and saves them for the next start.",
+});
+
 constexpr auto kAtmosphereLines = std::to_array<std::string_view>({
     "The &Atmospheric model menu of Control",
     "Data picks one of five standard",
@@ -371,6 +387,7 @@ constexpr DialogSize kIntensitySize{145, 79};
 constexpr DialogSize kPrintSize{150, 143};
 constexpr DialogSize kFindPlaceHelpSize{150, 142};
 constexpr DialogSize kAtmosphereHelpSize{150, 179};
+constexpr DialogSize kDateZoneHelpSize{150, 147};
 constexpr DialogSize kSunPathHelpSize{150, 152};
 constexpr DialogSize kAboutSize{144, 88};
 constexpr DialogSize kScaleSize{141, 141};
@@ -391,6 +408,8 @@ constexpr auto kIntensityControls = HelpControls<kIntensityLines>(kIntensitySize
 constexpr auto kPrintControls = HelpControls<kPrintLines>(kPrintSize, DefaultOk("&OK"));
 constexpr auto kFindPlaceHelpControls =
     HelpControls<kFindPlaceLines>(kFindPlaceHelpSize, DefaultOk("&OK"));
+constexpr auto kDateZoneHelpControls =
+    HelpControls<kDateZoneLines>(kDateZoneHelpSize, DefaultOk("&OK"));
 constexpr auto kAtmosphereHelpControls =
     HelpControls<kAtmosphereLines>(kAtmosphereHelpSize, DefaultOk("&OK"));
 constexpr auto kSunPathHelpControls =
@@ -423,6 +442,8 @@ constexpr std::array kHelpTemplates = {
                    kPrintControls},
     DialogTemplate{"FINDHLP", "Find Place Info", 20, 16, kFindPlaceHelpSize.width,
                    kFindPlaceHelpSize.height, kFindPlaceHelpControls},
+    DialogTemplate{"DATEHLP", "Date and Zone Info", 20, 16, kDateZoneHelpSize.width,
+                   kDateZoneHelpSize.height, kDateZoneHelpControls},
     DialogTemplate{"ATMOHLP", "Atmospheric Model Info", 20, 16, kAtmosphereHelpSize.width,
                    kAtmosphereHelpSize.height, kAtmosphereHelpControls},
     DialogTemplate{"PATHHLP", "Sun Path Info", 20, 16, kSunPathHelpSize.width,

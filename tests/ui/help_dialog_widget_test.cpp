@@ -52,6 +52,7 @@ const Row kRows[] = {
     {cmd::kAbout, "ABOUTBOX", "About Azelo", 144, 88, "&OK", true},
     {cmd::kHelpSunTimes, "SUNTHLP", "Sun Times Info", 160, 230, "&OK", true},
     {cmd::kHelpFindPlace, "FINDHLP", "Find Place Info", 150, 142, "&OK", true},
+    {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 150, 147, "&OK", true},
     {cmd::kHelpAtmosphere, "ATMOHLP", "Atmospheric Model Info", 150, 179, "&OK", true},
     {cmd::kHelpSunPath, "PATHHLP", "Sun Path Info", 150, 152, "&OK", true},
     {cmd::kHelpScaleFactors, "SCALHLP", "PRINT SCALING HELP", 141, 141, "&Thanks", true},
@@ -111,7 +112,7 @@ TEST(HelpDialog, EachCommandShowsItsDialogOverItsOwner) {
 
 TEST(HelpDialog, UnknownCommandsShowNothing) {
   QWidget owner;
-  for (int command : {0, 1, 500, 512, 101, 610, 620, 901, 912, 915}) {
+  for (int command : {0, 1, 500, 513, 101, 610, 620, 901, 912, 915}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(HelpTemplateName(command).empty());
     ModalDriver driver([](TemplateDialog& dialog) { dialog.done(0); });

@@ -29,6 +29,7 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kHelpSunTimes, "SUNTHLP"},
     HelpCommand{cmd::kHelpUvIndex, "UVHLP"},
     HelpCommand{cmd::kHelpFindPlace, "FINDHLP"},
+    HelpCommand{cmd::kHelpDateZone, "DATEHLP"},
     HelpCommand{cmd::kHelpAtmosphere, "ATMOHLP"},
     HelpCommand{cmd::kHelpSunPath, "PATHHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
