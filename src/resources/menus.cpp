@@ -67,7 +67,7 @@ constexpr std::array kHelpMenu = {
     Item("Su&nrise info", cmd::kHelpSunrise),       Item("&Time Zone info", cmd::kHelpTimeZone),
     Item("&Intensity info", cmd::kHelpIntensity),   Item("&Print info", cmd::kHelpPrint),
     Item("&About Azelo...", cmd::kAbout),           Item("S&un Times info", cmd::kHelpSunTimes),
-    Item("U&V Index info", cmd::kHelpUvIndex),
+    Item("U&V Index info", cmd::kHelpUvIndex),      Item("&Date and Zone info", cmd::kHelpDateZone),
 };
 
 constexpr std::array kAzeloBar = {

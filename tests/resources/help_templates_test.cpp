@@ -40,7 +40,7 @@ TEST(HelpTemplates, FoundByTheNamesTheCommandsAskFor) {
       {"RESET", "RESET"},     {"sunhlp1", "SUNHLP1"},   {"timezone", "TIMEZONE"},
       {"fluxhlp", "FLUXHLP"}, {"printhlp", "PRINTHLP"}, {"Aboutbox", "ABOUTBOX"},
       {"SCALHLP", "SCALHLP"}, {"POSHLP", "POSHLP"},     {"sunthlp", "SUNTHLP"},
-      {"uvhlp", "UVHLP"},
+      {"uvhlp", "UVHLP"},     {"datehlp", "DATEHLP"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.asked);

@@ -50,6 +50,7 @@ const Row kRows[] = {
     {cmd::kHelpPrint, "PRINTHLP", "Print info", 146, 134, "&OK", true},
     {cmd::kAbout, "ABOUTBOX", "About Azelo", 144, 88, "&OK", true},
     {cmd::kHelpSunTimes, "SUNTHLP", "Sun Times Info", 160, 230, "&OK", true},
+    {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 160, 297, "&OK", true},
     {cmd::kHelpScaleFactors, "SCALHLP", "PRINT SCALING HELP", 141, 141, "&Thanks", true},
     {cmd::kHelpPrintPositioning, "POSHLP", "PRINTING OFFSET INFORMATION", 142, 111, "&OK", true},
 };
@@ -107,7 +108,7 @@ TEST(HelpDialog, EachCommandShowsItsDialogOverItsOwner) {
 
 TEST(HelpDialog, UnknownCommandsShowNothing) {
   QWidget owner;
-  for (int command : {0, 1, 500, 512, 101, 610, 620, 901, 912, 915}) {
+  for (int command : {0, 1, 500, 513, 101, 610, 620, 901, 912, 915}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(HelpTemplateName(command).empty());
     ModalDriver driver([](TemplateDialog& dialog) { dialog.done(0); });

@@ -28,6 +28,7 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kAbout, "ABOUTBOX"},
     HelpCommand{cmd::kHelpSunTimes, "SUNTHLP"},
     HelpCommand{cmd::kHelpUvIndex, "UVHLP"},
+    HelpCommand{cmd::kHelpDateZone, "DATEHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
     HelpCommand{cmd::kHelpPrintPositioning, "POSHLP"},
 };

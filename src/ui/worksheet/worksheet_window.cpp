@@ -137,6 +137,7 @@ void WorksheetWindow::command(int id) {
       return;
     case cmd::kHelpUvIndex:
     case cmd::kHelpSunTimes:
+    case cmd::kHelpDateZone:
       RunHelpDialog(this, id);
       return;
     case cmd::kPrint:
