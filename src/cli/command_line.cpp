@@ -67,6 +67,9 @@ int RunArguments(std::span<const std::string_view> args, const Context& context)
     return kExitSuccess;
   }
   if (first == "--version") {
+    if (args.size() > 1) {
+      throw BadInput("--version takes no arguments, not '" + std::string(args[1]) + "'", true);
+    }
     context.out << "azelo " << kVersion << '\n';
     return kExitSuccess;
   }

@@ -23,7 +23,7 @@ const char* const kPlaceOptionsHelp =
     "                     minutes with a letter: 33:52S (0..90, minutes 0..60)\n"
     "  --lon LONGITUDE    degrees, east positive: -106.78, 151:12E (0..180)\n"
     "  --zone HOURS       local standard time = UT + HOURS (-12..14, to the minute:\n"
-    "                     5.5, 5.75, -9.5)\n"
+    "                     5.5, 5.75, -9.5, or H:MM: 5:45, -3:30)\n"
     "  --tz NAME          a zone of the zone database, with its daylight saving time:\n"
     "                     Europe/Berlin, US/Eastern, Etc/GMT-1\n"
     "  --place NAME       a city by name: Tromso, \"Portland, Maine\"; its latitude,\n"
@@ -32,7 +32,7 @@ const char* const kPlaceOptionsHelp =
     "                     tomorrow, yesterday (in the place's zone)\n"
     "  --month M --day D  a date in the year 1995, as the window takes it\n"
     "  --days N           N consecutive days from the date (1..100000)\n"
-    "  --format FORMAT    text (default), csv or json\n";
+    "  --format FORMAT    text (default), csv or json (any case)\n";
 
 namespace {
 
@@ -205,12 +205,31 @@ bool ReadPlaceOption(std::string_view name, OptionReader& reader, PlaceOptions& 
     o.longitude = std::string(reader.value());
   } else if (name == "--zone") {
     const std::string_view text = reader.value();
-    const double hours = ParseReal(name, text, "hours such as -7 or 5.5");
+    double hours = 0;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+      hours = ParseReal(name, text, "hours such as -7 or 5.5");
+    } else {
+      // H:MM as clocks write an offset: 5:45, -3:30, +05:30.
+      std::string_view h = text.substr(0, colon);
+      const bool negative = h.starts_with('-');
+      if (negative || h.starts_with('+')) h.remove_prefix(1);
+      const std::string_view m = text.substr(colon + 1);
+      const bool digits = !h.empty() && h.size() <= 2 && m.size() == 2 &&
+                          h.find_first_not_of("0123456789") == std::string_view::npos &&
+                          m.find_first_not_of("0123456789") == std::string_view::npos;
+      if (!digits || std::stoi(std::string(m)) > 59) {
+        throw BadInput("--zone needs hours such as -7, 5.5 or 5:45, not '" + std::string(text) +
+                       "'");
+      }
+      hours = (negative ? -1 : 1) * (std::stoi(std::string(h)) + std::stoi(std::string(m)) / 60.0);
+    }
     // Every zone in use lies in -12..+14 h and is a whole number of minutes.
     const double minutes = hours * 60;
     if (hours < -12 || hours > 14 || std::fabs(minutes - std::round(minutes)) > 1e-6) {
-      throw BadInput("--zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '" +
-                     std::string(text) + "'");
+      throw BadInput(
+          "--zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5, 5:45), not '" +
+          std::string(text) + "'");
     }
     o.zoneHours = std::round(minutes) / 60;
   } else if (name == "--tz") {
@@ -274,6 +293,13 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   if (o.tzName) {
     std::string damage;
     place.zone = MakeNamedZone(*o.tzName, &damage);
+    // A name in another case ("europe/berlin") is the database's zone, named as the
+    // database spells it.
+    if (!place.zone && damage.empty()) {
+      if (const std::optional<std::string> spelled = ZoneNameSpelling(*o.tzName)) {
+        place.zone = MakeNamedZone(*spelled, &damage);
+      }
+    }
     if (!place.zone) {
       throw BadInput(damage.empty() ? "unknown time zone '" + *o.tzName + "'"
                                     : "time zone '" + *o.tzName + "': " + damage);
@@ -340,6 +366,10 @@ Place ResolvePlace(const PlaceOptions& given, const TableHours& hours, const Con
   const TimeOfDayCheckValues t{int16(first.month), int16(first.day), int16(hours.startHour),
                                int16(hours.stopHour), int16(hours.incrementMinutes)};
   prompter.report(!TimeOfDayValuesAccepted(prompter, t, {februaryDays, false}));
+  // After the window's own checks of the two, so that their messages come first.
+  if (o.month.has_value() != o.day.has_value()) {
+    throw BadInput("--month and --day go together: give both, or --date", true);
+  }
 
   // The observer-position checks, as the dialog's OK runs them.
   ObserverCheckValues v;

@@ -101,13 +101,19 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
     } else {
       json.beginObject();
       json.key("date").string(iso);
+      // Every key on every day: null where the value does not exist.
       if (none) {
+        for (const char* key :
+             {"sunrise_local", "sunrise_azimuth_deg", "sunset_local", "sunset_azimuth_deg"}) {
+          json.key(key).null();
+        }
         json.key("message").string(kNoCrossingText);
       } else {
         json.key("sunrise_local").string(ClockText(rise.CrossingClock));
         json.key("sunrise_azimuth_deg").numberText(Trimmed(t.sunriseAzimuth));
         json.key("sunset_local").string(ClockText(set.CrossingClock));
         json.key("sunset_azimuth_deg").numberText(Trimmed(t.sunsetAzimuth));
+        json.key("message").null();
       }
       json.endObject();
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/commands.hpp"
+#include "cli/event_instants.hpp"
 #include "cli/place_options.hpp"
 #include "cli/uv_options.hpp"
 #include "common/ascii_case.hpp"
@@ -116,8 +117,12 @@ void AppendCsvRow(std::string& out, const std::string& date, const UvDayTexts& t
   out += "\r\n";
 }
 
+// A value that does not exist (a time when the sun stays down, a burn time past
+// the day) is null.
 void WriteJsonValue(JsonWriter& json, const std::string& value, bool number) {
-  if (number && value != kUvNoneText) {
+  if (value == kUvNoneText) {
+    json.null();
+  } else if (number) {
     json.numberText(value);
   } else {
     json.string(value);
@@ -307,8 +312,20 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
     const CalendarDay date = AddDays(place.firstDate, d);
     const std::string iso = IsoDate(date);
     const UvAtmosphere atmosphere = MakeUvAtmosphere(inputs.ozoneDu, inputs.conditions);
-    const UvDayTexts texts =
-        FormatUvDay(ComputeUvDay(DayObserver(place, date), date, atmosphere, inputs.spf));
+    const Observer observer = DayObserver(place, date);
+    const UvDay uv = ComputeUvDay(observer, date, atmosphere, inputs.spf);
+    UvDayTexts texts = FormatUvDay(uv);
+    if (format != OutputFormat::Text) {
+      // CSV and JSON give the times as ISO 8601 local times with their offset.
+      const auto iso = [&](double hours) {
+        return IsoMinute(*place.zone, MinuteInstant(date, observer.zoneHours, hours));
+      };
+      if (uv.sunUp) texts.peakTime = iso(uv.peakLocalHours);
+      if (uv.protectionNeeded) {
+        texts.protectionFrom = iso(uv.protectionFromHours);
+        texts.protectionTo = iso(uv.protectionToHours);
+      }
+    }
     if (format == OutputFormat::Text) {
       if (several) out.append("\n").append(iso).append("\n");
       AppendText(out, texts);

@@ -41,6 +41,9 @@ inline constexpr int kHelpIntensity = 509;
 inline constexpr int kHelpSunTimes = 510;
 inline constexpr int kHelpUvIndex = 511;
 inline constexpr int kHelpDateZone = 512;
+inline constexpr int kHelpFindPlace = 520;
+inline constexpr int kHelpAtmosphere = 521;
+inline constexpr int kHelpSunPath = 522;
 
 inline constexpr int kSunrise = 610;
 // Solar noon, standard sunrise and sunset, twilights and day length.

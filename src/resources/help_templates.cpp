@@ -87,6 +87,15 @@ constexpr auto kStartupLines = std::to_array<std::string_view>({
     "",
     "Then choose &Run on the main menu bar to",
     "start the calculation.",
+    "",
+    "The increment may be any whole number of",
+    "minutes that asks for at most 101 time",
+    "values: (stop - start + 1) x 60 divided by",
+    "the increment may not pass 101. For a",
+    "whole day, 0 to 24, that is 15 minutes or",
+    "more; from 6 to 20, 9 minutes or more.",
+    "Date and Zone gives the date a year and",
+    "the place a zone with daylight saving.",
 });
 
 constexpr auto kFileInfoLines = std::to_array<std::string_view>({
@@ -95,6 +104,21 @@ constexpr auto kFileInfoLines = std::to_array<std::string_view>({
     "The file Save&As  option allows you",
     "to save the contents of the scrollable display.",
     "display area as an ASCII formatted file.",
+    "",
+    "&Copy (Ctrl+C) puts the results on the",
+    "clipboard for a spreadsheet: one title",
+    "row, then one row per result with its date",
+    "(1995-06-21), its local and universal time",
+    "(06:00) and the six values as shown, as",
+    "tab-separated text and as an HTML table.",
+    "",
+    "&Export CSV writes the last complete Run",
+    "to a CSV file at full precision, with the",
+    "columns of azelo table --format csv (the",
+    "README lists them).",
+    "",
+    "E&xit (Ctrl+Q) ends Azelo; unsaved results",
+    "are offered for saving first.",
 });
 
 constexpr auto kGraphInfoLines = std::to_array<std::string_view>({
@@ -113,6 +137,20 @@ constexpr auto kGraphInfoLines = std::to_array<std::string_view>({
     "",
     "Close the graph window with its close box",
     "(or Alt+F4).",
+    "",
+    "Escape or Ctrl+W closes it too.",
+    "",
+    "Each Run on the worksheet draws a curve of",
+    "its own. The azimuth axis is now cut where",
+    "the sun does not pass, so that the curve",
+    "has no jump at noon, and its labels read as",
+    "the worksheet's azimuths (0 to 360 from",
+    "North through East); the value axes fit",
+    "the values and name their units.",
+    "",
+    "UV Index vs time draws the Run's UV index",
+    "over the WHO category bands; Sun Path, the",
+    "sun's track across the sky (Sun Path info).",
 });
 
 constexpr auto kResetLines = std::to_array<std::string_view>({
@@ -132,6 +170,14 @@ constexpr auto kSunriseLines = std::to_array<std::string_view>({
     "try to be patient.  Answers should be",
     "good to within a minute or two if you",
     "live in an area with a distant horizon.",
+    "",
+    "The search takes the sun's centre on a",
+    "level horizon without refraction, stepping",
+    "through the day; its times can lie a few",
+    "minutes from the true crossing (4.3",
+    "minutes at Reykjavik in March). For the",
+    "almanac's sunrise and sunset, to a minute,",
+    "see the Sun &Times item and its info.",
 });
 
 constexpr auto kSunTimesLines = std::to_array<std::string_view>({
@@ -193,6 +239,11 @@ constexpr auto kPrintLines = std::to_array<std::string_view>({
     "Choose the default printer and set it up",
     "in the system's printer settings, for",
     "example your desktop's Printers panel.",
+    "",
+    "Print to P&DF writes the same pages into a",
+    "PDF file you name, with or without a",
+    "printer. Each graph window has its own",
+    "Print, Print to PDF and Save Image.",
 });
 
 constexpr auto kAboutLines = std::to_array<std::string_view>({
@@ -255,6 +306,58 @@ constexpr auto kUvIndexLines = std::to_array<std::string_view>({
     "clouds, which lower it, not modelled.",
 });
 
+constexpr auto kFindPlaceLines = std::to_array<std::string_view>({
+    "Find &Place, in the Control Data menu,",
+    "looks a city up by name in the list of",
+    "cities installed with the system",
+    "(libgeonames). Type part of the name; the",
+    "matches are listed as you type. Enter, OK",
+    "or a double click takes the selected city",
+    "(the first one when none is selected):",
+    "its latitude, longitude and standard time",
+    "zone go through the Observer Position",
+    "Data's checks, and the dialog asks, as",
+    "that one does, whether to save them.",
+    "Escape or Cancel changes nothing.",
+});
+
+constexpr auto kAtmosphereLines = std::to_array<std::string_view>({
+    "The &Atmospheric model menu of Control",
+    "Data picks one of five standard",
+    "atmospheres: Tropical, Midlatitude summer",
+    "and winter, Subarctic summer and winter.",
+    "The next Run reads that atmosphere's sky",
+    "radiance from the data file AZELO.DTA, and",
+    "the UV index takes its ozone column. The",
+    "worksheet names each Run's model in its",
+    "parameter column; a table already shown",
+    "keeps its own.",
+    "",
+    "The choice is saved for the next start as",
+    "soon as it is made.",
+    "",
+    "When the data file cannot be read, every",
+    "radiance is 0 and the models cannot be",
+    "chosen until Azelo is started again.",
+});
+
+constexpr auto kSunPathLines = std::to_array<std::string_view>({
+    "Graph, Sun &Path draws the sun's track",
+    "across the sky for the Control Data's",
+    "place and date, as seen looking up: north",
+    "at the top, the zenith at the centre and",
+    "the horizon at the rim. A dot marks every",
+    "whole hour of local standard time, and the",
+    "rim the sunrise and sunset azimuths; the",
+    "thin tracks are the June and December",
+    "solstices and the March equinox. It needs",
+    "no Run and keeps the place and date it",
+    "opened with. A sun that stays below the",
+    "horizon all day draws no track.",
+    "",
+    "Escape or Ctrl+W closes the window.",
+});
+
 constexpr auto kDateZoneLines = std::to_array<std::string_view>({
     "Control Data, &Date and Zone... sets the",
     "year of the date (1901 to 2099; empty:",
@@ -288,17 +391,20 @@ constexpr auto kDateZoneLines = std::to_array<std::string_view>({
 });
 
 // Client-area sizes of the help dialogs, dialog units.
-constexpr DialogSize kStartupSize{161, 183};
-constexpr DialogSize kFileInfoSize{150, 84};
-constexpr DialogSize kGraphInfoSize{147, 160};
+constexpr DialogSize kStartupSize{161, 261};
+constexpr DialogSize kFileInfoSize{160, 202};
+constexpr DialogSize kGraphInfoSize{160, 275};
 constexpr DialogSize kResetSize{142, 91};
-constexpr DialogSize kSunriseSize{142, 106};
+constexpr DialogSize kSunriseSize{150, 165};
 constexpr DialogSize kSunTimesHelpSize{160, 230};
 constexpr DialogSize kUvIndexHelpSize{160, 262};
 constexpr DialogSize kDateZoneHelpSize{160, 297};
 constexpr DialogSize kTimeZoneSize{171, 156};
 constexpr DialogSize kIntensitySize{145, 79};
-constexpr DialogSize kPrintSize{146, 134};
+constexpr DialogSize kPrintSize{150, 143};
+constexpr DialogSize kFindPlaceHelpSize{150, 142};
+constexpr DialogSize kAtmosphereHelpSize{150, 179};
+constexpr DialogSize kSunPathHelpSize{150, 152};
 constexpr DialogSize kAboutSize{144, 88};
 constexpr DialogSize kScaleSize{141, 141};
 constexpr DialogSize kPositionSize{142, 111};
@@ -318,6 +424,12 @@ constexpr auto kDateZoneHelpControls =
 constexpr auto kTimeZoneControls = HelpControls<kTimeZoneLines>(kTimeZoneSize, Ok("&OK"));
 constexpr auto kIntensityControls = HelpControls<kIntensityLines>(kIntensitySize, Ok("&OK"));
 constexpr auto kPrintControls = HelpControls<kPrintLines>(kPrintSize, DefaultOk("&OK"));
+constexpr auto kFindPlaceHelpControls =
+    HelpControls<kFindPlaceLines>(kFindPlaceHelpSize, DefaultOk("&OK"));
+constexpr auto kAtmosphereHelpControls =
+    HelpControls<kAtmosphereLines>(kAtmosphereHelpSize, DefaultOk("&OK"));
+constexpr auto kSunPathHelpControls =
+    HelpControls<kSunPathLines>(kSunPathHelpSize, DefaultOk("&OK"));
 constexpr auto kAboutControls =
     HelpControls<kAboutLines>(kAboutSize, DefaultOk("&OK"), kCentered, 10);
 constexpr auto kScaleControls = HelpControls<kScaleLines>(kScaleSize, DefaultOk("&Thanks", 40));
@@ -346,6 +458,12 @@ constexpr std::array kHelpTemplates = {
                    kIntensitySize.height, kIntensityControls},
     DialogTemplate{"PRINTHLP", "Print info", 20, 16, kPrintSize.width, kPrintSize.height,
                    kPrintControls},
+    DialogTemplate{"FINDHLP", "Find Place Info", 20, 16, kFindPlaceHelpSize.width,
+                   kFindPlaceHelpSize.height, kFindPlaceHelpControls},
+    DialogTemplate{"ATMOHLP", "Atmospheric Model Info", 20, 16, kAtmosphereHelpSize.width,
+                   kAtmosphereHelpSize.height, kAtmosphereHelpControls},
+    DialogTemplate{"PATHHLP", "Sun Path Info", 20, 16, kSunPathHelpSize.width,
+                   kSunPathHelpSize.height, kSunPathHelpControls},
     DialogTemplate{"ABOUTBOX", "About Azelo", 20, 16, kAboutSize.width, kAboutSize.height,
                    kAboutControls},
     DialogTemplate{"SCALHLP", "PRINT SCALING HELP", 20, 16, kScaleSize.width, kScaleSize.height,

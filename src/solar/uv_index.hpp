@@ -11,7 +11,9 @@
 //     UVI = 12.5 mu^2.42 (ozone / 300 DU)^-1.23,
 // mu the cosine of the solar zenith angle, fitted to the TUV radiative-transfer
 // model for cloud-free, unpolluted air at sea level over ground of low albedo.
-// Clouds, altitude and snow are not modelled. See docs/uv-index.md.
+// The program's index is the radiative-transfer model of uv_model.hpp; the formula is
+// kept for the comparison docs/uv-index.md makes, with the atmospheres' ozone columns
+// and the ozone range, which both use.
 namespace azelo {
 
 // The ozone columns an override may give, Dobson units: the range of observed

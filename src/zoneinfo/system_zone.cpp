@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "common/ascii_case.hpp"
 #include "common/regular_file.hpp"
 #include "solar/calendar.hpp"
 
@@ -386,6 +388,32 @@ std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name, std::string* dama
   if (status == FileStatus::Ok) zone = ReadZoneFile(name, data);
   if (!zone && damage) *damage = "the zone file '" + path + "' is damaged";
   return zone;
+}
+
+std::optional<std::string> ZoneNameSpelling(std::string_view name) {
+  if (!PlainZoneName(name)) return std::nullopt;
+  std::string folder = ZoneDatabaseFolder();
+  std::string spelled;
+  while (!name.empty()) {
+    const std::size_t slash = name.find('/');
+    const std::string_view part = name.substr(0, slash);
+    name.remove_prefix(slash == std::string_view::npos ? name.size() : slash + 1);
+    std::error_code ec;
+    std::optional<std::string> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      const std::string entry = it->path().filename().string();
+      if (entry == part) {
+        found = entry;
+        break;
+      }
+      if (!found && EqualsIgnoringCase(entry, part)) found = entry;
+    }
+    if (!found) return std::nullopt;
+    folder += "/" + *found;
+    spelled += (spelled.empty() ? "" : "/") + *found;
+  }
+  return spelled;
 }
 
 }  // namespace azelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ namespace azelo {
 // then damage (when given) receives a text that names the file; otherwise damage
 // is emptied.
 std::unique_ptr<ZoneRule> MakeNamedZone(std::string_view name, std::string* damage = nullptr);
+
+// The database's own spelling of a zone name given in another case
+// ("europe/berlin" gives "Europe/Berlin"), found folder by folder; nullopt when no
+// file matches. A name the database spells exactly is returned as it is.
+std::optional<std::string> ZoneNameSpelling(std::string_view name);
 
 // The folder the zones are read from.
 std::string ZoneDatabaseFolder();

@@ -78,7 +78,8 @@ TEST_F(CommandLineTest, TextTableEqualsTheSavedWorksheet) {
   const SavedCase kCases[] = {
       {"defaults", 32.32, -106.78, "N", "W", -7, 6, 21, 6, 20, 60, 2, {}},
       {"past midnight", 32.32, -106.78, "N", "W", -7, 12, 21, 20, 27, 15, 3,
-       {"--start", "20", "--stop", "27", "--step", "15", "--month", "12", "--atmosphere", "3"}},
+       {"--start", "20", "--stop", "27", "--step", "15", "--month", "12", "--day", "21",
+        "--atmosphere", "3"}},
       {"south and east, two blocks", -(33 + 52 / 60.0), 151 + 12 / 60.0, "S", "E", 10,
        1, 15, 0, 13, 20, 1,
        {"--lat", "33:52S", "--lon", "151:12E", "--zone", "10", "--month", "1", "--day", "15",
@@ -89,7 +90,7 @@ TEST_F(CommandLineTest, TextTableEqualsTheSavedWorksheet) {
       {"a fractional zone", 28.61, 77.21, "N", "E", 5.5, 6, 21, 6, 20, 60, 2,
        {"--lat", "28.61", "--lon", "77.21", "--zone", "5.5"}},
       {"guards at 0 and 0", 0, 0, "N", "E", 0, 3, 21, 6, 20, 60, 2,
-       {"--lat", "0", "--lon", "0", "--zone", "0", "--month", "3"}},
+       {"--lat", "0", "--lon", "0", "--zone", "0", "--month", "3", "--day", "21"}},
       // Mid-Atlantic, no place within reach: the zone is the longitude's estimate.
       {"zone estimated", 45, -35, "N", "W", kTimeZoneNotSet, 6, 21, 0, 24, 30, 4,
        {"--lat", "45", "--lon", "-35", "--start", "0", "--stop", "24", "--step", "30",
@@ -283,9 +284,22 @@ TEST_F(CommandLineTest, BadInputGetsTheWindowsMessageAndExitCode2) {
       // The command line takes the zones in use, -12..+14 to the minute; a zone far
       // from the longitude's is still questioned.
       {{"--zone", "14.5"},
-       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '14.5'\n"},
+       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5, 5:45), not "
+       "'14.5'\n"},
       {{"--zone", "5.123"},
-       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5), not '5.123'\n"},
+       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5, 5:45), not "
+       "'5.123'\n"},
+      {{"--zone", "5:60"}, "azelo: --zone needs hours such as -7, 5.5 or 5:45, not '5:60'\n"},
+      {{"--zone", "14:30"},
+       "azelo: --zone needs hours from -12 to 14, to the minute (5.5, 5.75, -9.5, 5:45), not "
+       "'14:30'\n"},
+      // The month and the day go together.
+      {{"--month", "6"},
+       "azelo: --month and --day go together: give both, or --date\n"
+       "Try 'azelo --help' for usage.\n"},
+      {{"--day", "6"},
+       "azelo: --month and --day go together: give both, or --date\n"
+       "Try 'azelo --help' for usage.\n"},
       {{"--date", "2099-12-01", "--days", "40"},
        "azelo: the 40 days from 2099-12-01 run past 2099-12-31; dates must lie in 1901..2099\n"},
       {{"--lat", "1"},
@@ -363,6 +377,45 @@ TEST_F(CommandLineTest, UnknownCommandAndOption) {
 }
 
 // --- Warnings that go on -----------------------------------------------------
+
+// As a new user types them: an offset as clocks write it, a zone name and a format
+// in any case. The output names the zone as the database spells it.
+TEST_F(CommandLineTest, TakesHoursAndMinutesAndNamesInAnyCase) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* zone;
+  };
+  const Case kCases[] = {
+      {{"--zone", "5:45"}, "UTC+05:45"},
+      {{"--zone", "-3:30"}, "UTC-03:30"},
+      {{"--zone", "+05:30"}, "UTC+05:30"},
+      {{"--tz", "europe/berlin"}, "Europe/Berlin"},
+      {{"--tz", "AMERICA/ST_JOHNS"}, "America/St_Johns"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> args = {"suntimes", "--lat",      "27.7",     "--lon", "85.3",
+                                     "--date",   "2026-06-21", "--format", "JSON"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.zone);
+    const Outcome r = run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["inputs"]["zone"], c.zone);
+  }
+  const Outcome unknown = run({"suntimes", "--tz", "europe/nowhere"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("unknown time zone 'europe/nowhere'"));
+  const Outcome csv = run({"table", "--format", "Csv"});
+  EXPECT_EQ(csv.code, 0);
+  EXPECT_THAT(csv.out, ::testing::StartsWith("local_time,utc_time,"));
+}
+
+TEST_F(CommandLineTest, VersionTakesNoArguments) {
+  EXPECT_EQ(run({"--version"}).code, 0);
+  const Outcome extra = run({"--version", "--format", "json"});
+  EXPECT_EQ(extra.code, 2);
+  EXPECT_EQ(extra.out, "");
+  EXPECT_THAT(extra.err, HasSubstr("--version takes no arguments, not '--format'"));
+}
 
 TEST_F(CommandLineTest, ZoneQuestionIsAWarning) {
   const Outcome o = run({"table", "--zone", "-5", "--data", kShippedData});
@@ -468,7 +521,8 @@ TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
   EXPECT_EQ(doc["command"], "sunrise");
   ASSERT_EQ(doc["days"].size(), 1u);
   EXPECT_EQ(doc["days"][0], nlohmann::json::parse(R"({"date":"1995-06-21",
-      "message":"Sun either up all day or not up at all!"})"));
+      "sunrise_local":null,"sunrise_azimuth_deg":null,"sunset_local":null,
+      "sunset_azimuth_deg":null,"message":"Sun either up all day or not up at all!"})"));
 }
 
 // A zone far from the longitude moves a crossing before the date's midnight or

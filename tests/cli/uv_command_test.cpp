@@ -61,10 +61,24 @@ TEST_F(UvCommandTest, JsonHasTheSharedShapeAndTheCoresNumbers) {
   // The dose is the core's day integral.
   const UvDay day = ComputeUvDay({151.2, -33.87, 10}, {12, 21, 2026}, {280});
   EXPECT_THAT(r.out, HasSubstr("\"dose_J_per_m2\":" + std::to_string(std::lround(day.doseJPerM2))));
-  EXPECT_THAT(r.out, HasSubstr("\"category\":\"Extreme\",\"protection_from\":\"07:39\","
-                               "\"protection_to\":\"16:07\""));
+  EXPECT_THAT(r.out, HasSubstr("\"category\":\"Extreme\","
+                               "\"protection_from\":\"2026-12-21T07:39+10:00\","
+                               "\"protection_to\":\"2026-12-21T16:07+10:00\""));
   EXPECT_THAT(r.out, HasSubstr("\"burn_minutes\":{\"I\":10,\"II\":13,\"III\":16,\"IV\":23,"
                                "\"V\":31,\"VI\":52}"));
+}
+
+TEST_F(UvCommandTest, JsonGivesNullWhereATimeOrANumberDoesNotExist) {
+  const Outcome r = run({"uv", "--lat", "69.65", "--lon", "18.96", "--zone", "1", "--date",
+                         "2026-12-21", "--atmosphere", "subarctic-winter", "--format", "json"});
+  ASSERT_EQ(r.code, 0);
+  EXPECT_THAT(r.out, ::testing::Not(HasSubstr("\"none\"")));
+  const nlohmann::json day = nlohmann::json::parse(r.out)["days"][0];
+  for (const char* key : {"uv_index_max_time", "protection_from", "protection_to"}) {
+    EXPECT_TRUE(day.contains(key)) << key;
+    EXPECT_TRUE(day[key].is_null()) << key;
+  }
+  EXPECT_TRUE(day["burn_minutes"]["I"].is_null());
 }
 
 TEST_F(UvCommandTest, CsvAndAPolarNightReadNone) {
@@ -88,9 +102,13 @@ TEST_F(UvCommandTest, BurnTimesLongerThanADayReadNone) {
   const Case kCases[] = {
       // Peak 0.3: 200 J/m^2 / (0.3 x 0.025 W/m^2) is about 9 hours for type I; type
       // V would need more than the day.
-      {"55", "2026-12-21,0.3,12:18,Low,none,none,92,0.9,526,658,789,1184,none,none\r\n"},
+      {"55",
+       "2026-12-21,0.3,2026-12-21T12:18+01:00,Low,none,none,92,0.9,526,658,789,1184,none,"
+       "none\r\n"},
       // The sun just above the horizon at noon: an index above 0 that rounds to 0.0.
-      {"66.5", "2026-12-21,0.0,12:18,Low,none,none,1,0.0,none,none,none,none,none,none\r\n"},
+      {"66.5",
+       "2026-12-21,0.0,2026-12-21T12:18+01:00,Low,none,none,1,0.0,none,none,none,none,"
+       "none,none\r\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.latitude);
@@ -164,7 +182,7 @@ TEST_F(UvCommandTest, DoseIsTheIntegralOfTheTablesColumn) {
     dose += std::stod(std::string(line.substr(0, line.find(',')))) * 0.025 * 60;
   }
   const double reported = nlohmann::json::parse(day.out)["days"][0]["dose_J_per_m2"];
-  EXPECT_NEAR(dose, reported, 0.005 * reported);
+  EXPECT_NEAR(dose, reported, 0.001 * reported);
 }
 
 }  // namespace
@@ -281,7 +299,7 @@ TEST_F(UvCommandTest, SpfMultipliesTheBurnMinutes) {
                 30 * d["burn_minutes"][type].get<double>(), 15)
         << type;
   }
-  EXPECT_EQ(d["burn_minutes_spf"]["VI"], "none");  // past a whole day
+  EXPECT_TRUE(d["burn_minutes_spf"]["VI"].is_null());  // past a whole day
   std::vector<std::string> csv = base;
   csv.insert(csv.end(), {"--spf", "15", "--format", "csv"});
   EXPECT_THAT(run(csv).out, HasSubstr(",burn_minutes_VI,burn_minutes_spf_I,"));

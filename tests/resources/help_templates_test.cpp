@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +42,8 @@ TEST(HelpTemplates, FoundByTheNamesTheCommandsAskFor) {
       {"RESET", "RESET"},     {"sunhlp1", "SUNHLP1"},   {"timezone", "TIMEZONE"},
       {"fluxhlp", "FLUXHLP"}, {"printhlp", "PRINTHLP"}, {"Aboutbox", "ABOUTBOX"},
       {"SCALHLP", "SCALHLP"}, {"POSHLP", "POSHLP"},     {"sunthlp", "SUNTHLP"},
-      {"uvhlp", "UVHLP"},     {"datehlp", "DATEHLP"},
+      {"uvhlp", "UVHLP"},     {"findhlp", "FINDHLP"},   {"atmohlp", "ATMOHLP"},
+      {"pathhlp", "PATHHLP"}, {"datehlp", "DATEHLP"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.asked);
@@ -52,7 +55,8 @@ TEST(HelpTemplates, FoundByTheNamesTheCommandsAskFor) {
 }
 
 // The short dialogs' lines stand as written, typos and double blanks included, one
-// static text each and in this order.
+// static text each and in this order; what a page says beyond them comes after
+// them, after an empty line.
 TEST(HelpTemplates, ShortDialogsHoldTheirLinesExactly) {
   struct Case {
     const char* name;
@@ -80,7 +84,33 @@ TEST(HelpTemplates, ShortDialogsHoldTheirLinesExactly) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(StaticTexts(Template(c.name)), c.lines);
+    const Lines texts = StaticTexts(Template(c.name));
+    ASSERT_GE(texts.size(), c.lines.size());
+    EXPECT_EQ(Lines(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(c.lines.size())),
+              c.lines);
+  }
+}
+
+// What the pages add to their first text: how a graph closes, the increment's
+// real limit, how far the Sunrise search can be from the true crossing.
+TEST(HelpTemplates, PagesSayWhatIsNew) {
+  struct Case {
+    const char* name;
+    std::string_view said;
+  };
+  const Case kCases[] = {
+      {"GRAFINFO", "Escape or Ctrl+W closes it too."},
+      {"STARTUP", "minutes that asks for at most 101 time"},
+      {"SUNHLP1", "minutes at Reykjavik in March). For the"},
+      {"SUNHLP1", "see the Sun &Times item and its info."},
+      {"FILEINFO", "&Copy (Ctrl+C) puts the results on the"},
+      {"FILEINFO", "&Export CSV writes the last complete Run"},
+      {"PRINTHLP", "Print to P&DF writes the same pages into a"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Lines texts = StaticTexts(Template(c.name));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.said), texts.end()) << c.said;
   }
 }
 

@@ -40,16 +40,20 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {cmd::kHelpStartup, "STARTUP", "Azelo Startup Information", 161, 183, "&OK", false},
-    {cmd::kHelpFile, "FILEINFO", "File Option Information", 150, 84, "&OK", false},
-    {cmd::kHelpGraph, "GRAFINFO", "Graph Info", 147, 160, "&Ok", false},
+    // The pages that say more than their first text are taller, to hold it.
+    {cmd::kHelpStartup, "STARTUP", "Azelo Startup Information", 161, 261, "&OK", false},
+    {cmd::kHelpFile, "FILEINFO", "File Option Information", 160, 202, "&OK", false},
+    {cmd::kHelpGraph, "GRAFINFO", "Graph Info", 160, 275, "&Ok", false},
     {cmd::kHelpReset, "RESET", "Reset Option", 142, 91, "&OK", false},
-    {cmd::kHelpSunrise, "SUNHLP1", "Sunrise /Sunset Info", 142, 106, "OK", true},
+    {cmd::kHelpSunrise, "SUNHLP1", "Sunrise /Sunset Info", 150, 165, "OK", true},
     {cmd::kHelpTimeZone, "TIMEZONE", "Time Zone Information", 171, 156, "&OK", false},
     {cmd::kHelpIntensity, "FLUXHLP", "Intensity definition", 145, 79, "&OK", false},
-    {cmd::kHelpPrint, "PRINTHLP", "Print info", 146, 134, "&OK", true},
+    {cmd::kHelpPrint, "PRINTHLP", "Print info", 150, 143, "&OK", true},
     {cmd::kAbout, "ABOUTBOX", "About Azelo", 144, 88, "&OK", true},
     {cmd::kHelpSunTimes, "SUNTHLP", "Sun Times Info", 160, 230, "&OK", true},
+    {cmd::kHelpFindPlace, "FINDHLP", "Find Place Info", 150, 142, "&OK", true},
+    {cmd::kHelpAtmosphere, "ATMOHLP", "Atmospheric Model Info", 150, 179, "&OK", true},
+    {cmd::kHelpSunPath, "PATHHLP", "Sun Path Info", 150, 152, "&OK", true},
     {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 160, 297, "&OK", true},
     {cmd::kHelpScaleFactors, "SCALHLP", "PRINT SCALING HELP", 141, 141, "&Thanks", true},
     {cmd::kHelpPrintPositioning, "POSHLP", "PRINTING OFFSET INFORMATION", 142, 111, "&OK", true},

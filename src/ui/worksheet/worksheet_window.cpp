@@ -135,11 +135,6 @@ void WorksheetWindow::command(int id) {
     case cmd::kUvIndex:
       RunUvIndexDialog(this, state_.settings, options_.settingsFile, options_.prompters);
       return;
-    case cmd::kHelpUvIndex:
-    case cmd::kHelpSunTimes:
-    case cmd::kHelpDateZone:
-      RunHelpDialog(this, id);
-      return;
     case cmd::kPrint:
       PrintWorksheet(this, state_.lines, *prompter_);
       return;
@@ -198,7 +193,8 @@ void WorksheetWindow::command(int id) {
     }
     return;
   }
-  if (id >= cmd::kHelpStartup && id <= cmd::kHelpIntensity) RunHelpDialog(this, id);
+  // Every help page, About included: a command with a page shows it.
+  if (!HelpTemplateName(id).empty()) RunHelpDialog(this, id);
 }
 
 void WorksheetWindow::reset() {
