@@ -26,8 +26,7 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
                            std::optional<long long> after)
     : request_(request),
       date_(date),
-      day_{request.observer.longitudeDeg, request.observer.latitudeDeg, date,
-           request.atmosphereModel, request.radiance},
+      day_{request.observer, date, request.atmosphereModel, request.radiance},
       dayStart_(DaysSinceEpoch(date) * kSecondsPerDay),
       after_(after) {
   const TableHours& h = request.hours;

@@ -48,8 +48,8 @@ TableRow ComputeTableRow(const TableDay& day, double localClock, double globalCl
       ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
   const SunCoordinatesResult coordinates = SunCoordinates(instant.n);
   TableSun sun;
-  sun.position =
-      ComputeSolarPosition(coordinates, instant.n, instant.u, day.longitudeDeg, day.latitudeDeg);
+  sun.position = ComputeSolarPosition(coordinates, instant.n, instant.u, day.observer.longitudeDeg,
+                                      day.observer.latitudeDeg);
   sun.geometricElevationDeg = sun.position.Elevation;
   sun.declinationDeg = coordinates.declinationDeg;
   // The mean sun's right ascension is the mean longitude: 4 minutes of time a degree.

@@ -25,8 +25,7 @@ namespace azelo {
 // What every row of one table shares: the place (after the position guards), the
 // calendar date the clock values count from, and the loaded radiance block.
 struct TableDay {
-  double longitudeDeg = 0;                   // east positive
-  double latitudeDeg = 0;                    // north positive
+  Observer observer;                         // its zoneHours is not read: the clocks are given
   CalendarDay date;                          // month, day and year the clock values count from
   int atmosphereModel = 0;                   // 0: no radiance data, every value 0
   const RadianceTables* radiance = nullptr;  // the model's block; unused for model 0

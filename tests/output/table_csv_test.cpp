@@ -116,7 +116,7 @@ TEST(RunResultCsv, ParsesBackToTheRunsRows) {
   ASSERT_EQ(header.size(), kTableColumns.size());
   EXPECT_EQ(header[4], "visible_W_per_m2_sr");
 
-  const TableDay day{s.Longitude, s.Latitude, {6, 21, 1995}, 2, &radiance};
+  const TableDay day{{s.Longitude, s.Latitude}, {6, 21, 1995}, 2, &radiance};
   for (std::size_t i = 1; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const std::vector<std::string> f = SplitCsvLine(lines[i]);

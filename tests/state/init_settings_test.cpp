@@ -169,6 +169,26 @@ TEST_F(InitSettingsTest, ASettingsFileIsAppliedToTheNumbers) {
   EXPECT_EQ(s.AtmosphereName, " Trop. ");
 }
 
+// The UV Index dialog's values are read at start, with the position and without it
+// (none saved yet), and the position's defaults leave them alone.
+TEST_F(InitSettingsTest, TheUvIndexValuesAreReadAtStart) {
+  writeData();
+  for (const char* file :
+       {"[azelo]\nlongdeg=7\nlongmin=30\nlatdeg=5\nlatmin=15\natmodel=1\nlongew=w\nlatns=s\n"
+        "uvalt=3600\nuvalb=0.8\nuvaer=0.2\n",
+        "[azelo]\nuvalt=3600\nuvalb=0.8\nuvaer=0.2\n"}) {
+    SCOPED_TRACE(file);
+    writeSettings(file);
+    AppState state;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(InitSettings(state, paths(), prompter));
+    EXPECT_EQ(state.settings.UvAltitude, 3600);
+    EXPECT_EQ(state.settings.UvAlbedo, 0.8);
+    EXPECT_EQ(state.settings.UvAerosol, 0.2);
+    EXPECT_TRUE(prompter.shown().empty());
+  }
+}
+
 // Open at today's date: the date of the start's instant in the place's zone, the
 // named zone when the file has one, else the observer's standard time. The instant
 // 2024-02-28T15:30Z (1709134200, Python's datetime) is 00:30 of 29 February at +9

@@ -157,7 +157,7 @@ TEST(TableColumns, SunColumnsAgreeWithPyEphem) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.place << " " << c.year << "-" << c.month << "-" << c.day
                                     << " " << c.utcClock << " UT");
-    const TableDay day{c.longitudeDeg, c.latitudeDeg, {c.month, c.day, c.year}, 0, nullptr};
+    const TableDay day{{c.longitudeDeg, c.latitudeDeg}, {c.month, c.day, c.year}, 0, nullptr};
     const TableRow row = ComputeTableRow(day, c.utcClock, c.utcClock);
     // The low-precision formulas hold the sun to about 0.01 deg, and its place
     // along the equator to a few seconds of time.
@@ -176,7 +176,7 @@ TEST(TableColumns, SunColumnsAgreeWithPyEphem) {
 // A value the row does not have is an empty CSV field and a JSON null; the
 // column's place stays.
 TEST(TableColumns, AirMassOfANightRowIsEmpty) {
-  const TableDay day{-106.78, 32.32, {6, 22, 1995}, 0, nullptr};
+  const TableDay day{{-106.78, 32.32}, {6, 22, 1995}, 0, nullptr};
   const TableRow night = ComputeTableRow(day, 2000, 300);
   ASSERT_LT(night.sun.Elevation, 0);
   std::string csv;
