@@ -10,6 +10,8 @@ const Command kCommandTable[] = {
     {"sunrise", "local times and azimuths of sunrise and sunset", RunSunriseCommand, nullptr},
     {"suntimes", "solar noon, sunrise and sunset, twilights, golden and blue hour, any angle",
      RunSunTimesCommand, kSunTimesOptionsHelp},
+    {"position", "where the sun stands now or at an instant, and an object's shadow",
+     RunPositionCommand, nullptr},
     {"uv", "the day's clear-sky UV index: peak, protection hours, dose, burn minutes", RunUvCommand,
      kUvOptionsHelp},
     {"places", "the cities a name finds, which --place chooses from", RunPlacesCommand, nullptr},

@@ -35,6 +35,7 @@ extern const char* const kTableOptionsHelp;
 int RunSunriseCommand(const Context& context, std::span<const std::string_view> args);
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args);
 extern const char* const kSunTimesOptionsHelp;
+int RunPositionCommand(const Context& context, std::span<const std::string_view> args);
 int RunUvCommand(const Context& context, std::span<const std::string_view> args);
 extern const char* const kUvOptionsHelp;
 // Not a place command: it lists the cities a name finds, which --place chooses from.
