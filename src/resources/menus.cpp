@@ -74,9 +74,9 @@ constexpr std::array kHelpMenu = {
     Item("S&un Times info", cmd::kHelpSunTimes),
     Item("U&V Index info", cmd::kHelpUvIndex),
     Item("Find P&lace info", cmd::kHelpFindPlace),
-    Item("&Date and Zone info", cmd::kHelpDateZone),
     Item("Atm&osphere info", cmd::kHelpAtmosphere),
     Item("Sun Pat&h info", cmd::kHelpSunPath),
+    Item("&Date and Zone info", cmd::kHelpDateZone),
     Separator(),
     Item("&About Azelo...", cmd::kAbout),
 };

@@ -52,9 +52,9 @@ const Row kRows[] = {
     {cmd::kAbout, "ABOUTBOX", "About Azelo", 144, 88, "&OK", true},
     {cmd::kHelpSunTimes, "SUNTHLP", "Sun Times Info", 160, 230, "&OK", true},
     {cmd::kHelpFindPlace, "FINDHLP", "Find Place Info", 150, 142, "&OK", true},
-    {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 150, 147, "&OK", true},
     {cmd::kHelpAtmosphere, "ATMOHLP", "Atmospheric Model Info", 150, 179, "&OK", true},
     {cmd::kHelpSunPath, "PATHHLP", "Sun Path Info", 150, 152, "&OK", true},
+    {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 160, 297, "&OK", true},
     {cmd::kHelpScaleFactors, "SCALHLP", "PRINT SCALING HELP", 141, 141, "&Thanks", true},
     {cmd::kHelpPrintPositioning, "POSHLP", "PRINTING OFFSET INFORMATION", 142, 111, "&OK", true},
 };

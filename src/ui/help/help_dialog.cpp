@@ -29,9 +29,9 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kHelpSunTimes, "SUNTHLP"},
     HelpCommand{cmd::kHelpUvIndex, "UVHLP"},
     HelpCommand{cmd::kHelpFindPlace, "FINDHLP"},
-    HelpCommand{cmd::kHelpDateZone, "DATEHLP"},
     HelpCommand{cmd::kHelpAtmosphere, "ATMOHLP"},
     HelpCommand{cmd::kHelpSunPath, "PATHHLP"},
+    HelpCommand{cmd::kHelpDateZone, "DATEHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
     HelpCommand{cmd::kHelpPrintPositioning, "POSHLP"},
 };
