@@ -29,4 +29,26 @@ done <<'LIST'
 table --lat 52.52 --lon 13.40 --zone 1 --date 2026-06-21 --format csv
 table --lat 52.52 --lon 13.40 --tz Europe/Berlin --date 2026-06-21 --format csv
 LIST
+
+# A city by name against the same command given its numbers: the place index opens
+# from its cache (made here first, in a folder of this run), so a --place command
+# stays within 3 times the instructions of one without.
+place_aim=3
+cache=$(mktemp -d)
+trap 'rm -rf "$cache"' EXIT
+XDG_CACHE_HOME=$cache "$build/bin/azelo" places Tromso >/dev/null
+echo "A place by name against its numbers (instructions, callgrind; the index cached):"
+while IFS='|' read -r named numbers; do
+  # shellcheck disable=SC2086
+  program=$(XDG_CACHE_HOME=$cache count "$build/bin/azelo" $named)
+  # shellcheck disable=SC2086
+  floor=$(XDG_CACHE_HOME=$cache count "$build/bin/azelo" $numbers)
+  ratio=$(awk -v p="$program" -v f="$floor" 'BEGIN { printf "%.2f", p / f }')
+  over=$(awk -v r="$ratio" -v a="$place_aim" 'BEGIN { print (r > a) ? "  over" : "" }')
+  printf '  %-60s %5s (%s / %s)  <= %s%s\n' "azelo $named" "$ratio" "$program" "$floor" "$place_aim" "$over"
+  [[ -z "$over" ]] || status=1
+done <<'LIST'
+suntimes --place Tromso --date 2026-06-21|suntimes --lat 69.6489 --lon 18.9551 --zone 1 --date 2026-06-21
+suntimes --lat 39.9 --lon 116.4 --date 2026-06-21|suntimes --lat 39.9 --lon 116.4 --zone 8 --date 2026-06-21
+LIST
 exit $status

@@ -578,7 +578,8 @@ bool PlaceIndex::narrows(std::size_t place, const std::string& part) const {
 }
 
 std::vector<std::size_t> PlaceIndex::match(const std::string& name,
-                                           const std::vector<std::string>& narrowing) const {
+                                           const std::vector<std::string>& narrowing,
+                                           std::size_t limit) const {
   if (name.empty() || placeCount_ == 0) return {};
   // The words that begin with the name: one run of the sorted list.
   auto word = [&](std::size_t i) { return Read<FlatWord>(words_, i); };
@@ -626,14 +627,20 @@ std::vector<std::size_t> PlaceIndex::match(const std::string& name,
                               (0xFFFFFFFFU - f.population);
     order.emplace_back(key, place);
   }
-  std::ranges::sort(order);
+  if (order.size() > limit) {
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(limit),
+                      order.end());
+    order.resize(limit);
+  } else {
+    std::ranges::sort(order);
+  }
   std::vector<std::size_t> ranked;
   ranked.reserve(order.size());
   for (const auto& [key, place] : order) ranked.push_back(place);
   return ranked;
 }
 
-std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
+std::vector<PlaceRecord> PlaceIndex::find(std::string_view query, std::size_t limit) const {
   const std::size_t comma = query.find(',');
   const std::string_view namePart = query.substr(0, comma);
   // "St" and "Sankt" as "Saint", but not a last word still being typed.
@@ -647,14 +654,14 @@ std::vector<PlaceRecord> PlaceIndex::find(std::string_view query) const {
     if (!part.empty()) narrowing.push_back(std::move(part));
     from = next;
   }
-  std::vector<std::size_t> places = match(name, narrowing);
+  std::vector<std::size_t> places = match(name, narrowing, limit);
   // Without a comma, the last one to three words may name the state or country.
   if (places.empty() && comma == std::string_view::npos) {
     std::size_t cut = name.size();
     for (int words = 1; words <= 3 && places.empty(); ++words) {
       cut = name.rfind(' ', cut == 0 ? 0 : cut - 1);
       if (cut == std::string::npos || cut == 0) break;
-      places = match(name.substr(0, cut), {name.substr(cut + 1)});
+      places = match(name.substr(0, cut), {name.substr(cut + 1)}, limit);
     }
   }
   std::vector<PlaceRecord> ranked;
@@ -670,10 +677,22 @@ std::optional<NearPlace> PlaceIndex::nearest(double latitude, double longitude,
   double bestKm = maxKilometres;
   // A degree of latitude is 111 km: places farther north or south need no distance.
   const double latitudeReach = maxKilometres / 111.0 + 0.01;
+  // And a degree of longitude is 111 km times the cosine of the latitude: at the
+  // band's edge nearer the pole it is shortest, so no place within reach is left
+  // out (none is when the band reaches a pole).
+  const double poleward = std::fabs(latitude) + latitudeReach;
+  const double longitudeReach =
+      poleward >= 89 ? 360 : latitudeReach / std::cos(Radians(poleward)) + 0.01;
   for (std::size_t i = 0; i < placeCount_; ++i) {
-    const FlatPlace f = Read<FlatPlace>(places_, i);
-    if (std::fabs(f.latitude - latitude) > latitudeReach) continue;
-    const double km = Kilometres(latitude, longitude, f.latitude, f.longitude);
+    // The latitude alone first: most places are ruled out by it.
+    const unsigned char* at = places_ + i * sizeof(FlatPlace);
+    double placeLatitude, placeLongitude;
+    std::memcpy(&placeLatitude, at + offsetof(FlatPlace, latitude), sizeof(double));
+    if (!(std::fabs(placeLatitude - latitude) <= latitudeReach)) continue;
+    std::memcpy(&placeLongitude, at + offsetof(FlatPlace, longitude), sizeof(double));
+    const double apart = std::fabs(std::remainder(placeLongitude - longitude, 360.0));
+    if (!(apart <= longitudeReach)) continue;
+    const double km = Kilometres(latitude, longitude, placeLatitude, placeLongitude);
     if (km <= bestKm && (!best || km < bestKm)) {
       bestKm = km;
       bestPlace = i;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +79,10 @@ class PlaceIndex {
   // name is the query, then one with another name that is, then own names that begin
   // with it, then own names with a later word that does, then the same of the other
   // names; within each, a zone's principal city first, then larger places, then the
-  // list's own order. An empty name matches nothing.
-  std::vector<PlaceRecord> find(std::string_view query) const;
+  // list's own order. An empty name matches nothing. At most limit places come
+  // back: the first in that order (a list that shows a hundred needs no more).
+  std::vector<PlaceRecord> find(std::string_view query,
+                                std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
 
   // The place nearest a position, when one lies within maxKilometres (great-circle
   // distance on a sphere of 6371 km).
@@ -102,8 +105,8 @@ class PlaceIndex {
   bool layOut();  // finds the sections in data_; false when they do not fit
   std::string_view text(std::uint32_t offset) const;
   bool narrows(std::size_t place, const std::string& part) const;
-  std::vector<std::size_t> match(const std::string& name,
-                                 const std::vector<std::string>& narrowing) const;
+  std::vector<std::size_t> match(const std::string& name, const std::vector<std::string>& narrowing,
+                                 std::size_t limit) const;
 
   std::shared_ptr<const void> owner_;
   const unsigned char* data_ = nullptr;

@@ -157,7 +157,8 @@ bool CarryDegreeFractions(Prompter& dialog, Position& p) {
   return true;
 }
 
-bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s) {
+bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s,
+                ObserverCheckValues::ZoneCheck zoneCheck) {
   ObserverCheckValues v;
   v.longitudeDegrees = p.longitudeDegrees.value;
   v.longitudeMinutes = p.longitudeMinutes.value;
@@ -169,6 +170,7 @@ bool ChecksPass(Prompter& dialog, const Position& p, const Settings& s) {
   v.latitudeHemisphere = p.latitudeHemisphere;
   v.timeZone = p.timeZone.value;
   v.longitude = p.longitude;
+  v.zoneCheck = zoneCheck;
   return ObserverValuesAccepted(dialog, v);
 }
 
@@ -237,10 +239,11 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& s) {
 
 DialogOutcome AcceptObserverPosition(Settings& s, const ObserverBoxes& boxes, Prompter& dialog,
                                      const std::function<void()>& endDialog,
-                                     const std::string& settingsPath, bool* saved) {
+                                     const std::string& settingsPath, bool* saved,
+                                     ObserverCheckValues::ZoneCheck zoneCheck) {
   if (saved) *saved = false;
   Position p = ReadBoxes(boxes);
-  if (!ChecksPass(dialog, p, s)) return DialogOutcome::StayOpen;
+  if (!ChecksPass(dialog, p, s, zoneCheck)) return DialogOutcome::StayOpen;
   // The checks see the boxes as typed; what is stored says the same position in
   // the whole degrees the texts and the settings file hold.
   if (!CarryDegreeFractions(dialog, p)) return DialogOutcome::StayOpen;

@@ -54,9 +54,12 @@ ObserverBoxes ObserverBoxesFromSettings(const PositionSettings& settings);
 // whole number of minutes is refused with the degree box's caption. When every check passes it
 // stores the position and time zone, calls endDialog, and when a value changed marks the sunrise
 // stale and offers to save the position to the settings file at settingsPath; returns Close.
-// saved (when given) tells whether the position was written to the file.
-DialogOutcome AcceptObserverPosition(Settings& settings, const ObserverBoxes& boxes,
-                                     Prompter& dialog, const std::function<void()>& endDialog,
-                                     const std::string& settingsPath, bool* saved = nullptr);
+// saved (when given) tells whether the position was written to the file. zoneCheck: how
+// much of the zone is checked (a place found by name hands a zone of the zone
+// database: None).
+DialogOutcome AcceptObserverPosition(
+    Settings& settings, const ObserverBoxes& boxes, Prompter& dialog,
+    const std::function<void()>& endDialog, const std::string& settingsPath, bool* saved = nullptr,
+    ObserverCheckValues::ZoneCheck zoneCheck = ObserverCheckValues::ZoneCheck::RangeAndQuestion);
 
 }  // namespace azelo

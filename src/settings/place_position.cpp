@@ -54,8 +54,11 @@ DialogOutcome AcceptFoundPlace(Settings& s, const ObserverBoxes& boxes, const st
                                Prompter& dialog, const std::function<void()>& endDialog,
                                const std::string& settingsPath) {
   bool saved = false;
-  const DialogOutcome outcome =
-      AcceptObserverPosition(s, boxes, dialog, endDialog, settingsPath, &saved);
+  // The zone is the zone database's for this place: neither the typed zone's range
+  // (-11..+12, which would refuse Samoa and Tonga) nor the question for a zone far
+  // from the longitude's (all of China, Spain) applies to it.
+  const DialogOutcome outcome = AcceptObserverPosition(
+      s, boxes, dialog, endDialog, settingsPath, &saved, ObserverCheckValues::ZoneCheck::None);
   if (outcome != DialogOutcome::Close || zoneName.empty() || !MakeNamedZone(zoneName)) {
     return outcome;
   }

@@ -13,7 +13,8 @@ namespace azelo {
 ObserverBoxes ObserverBoxesForPosition(double latitude, double longitude, double zoneHours);
 
 // A place found by name taken: the observer dialog's OK with its boxes
-// (AcceptObserverPosition), then, when that closes, the place's named zone
+// (AcceptObserverPosition; the zone, the zone database's, passes as it is, in
+// -12..+14: Apia's +13 too), then, when that closes, the place's named zone
 // (zoneName, of the zone database) becomes the settings' ZoneName, so that the
 // window works in its civil time; the Date and Zone dialog can clear it. A changed
 // zone marks the sunrise stale. The zone is written to the settings file with the

@@ -320,6 +320,25 @@ TEST(PlaceIndex, NearestPlaceWithinTheDistance) {
   EXPECT_EQ(index.nearest(69, 19, 100)->place.name, "Tromsø");
   EXPECT_FALSE(index.nearest(0, 0, 300).has_value());
   EXPECT_FALSE(PlaceIndex(std::vector<PlaceRecord>{}).nearest(0, 0, 1e6).has_value());
+  // Across the date line and near a pole, where a degree of longitude is short.
+  PlaceRecord dateLine = Place("Date Line", "", "Fiji", "FJ", 1);
+  dateLine.latitude = -16.5;
+  dateLine.longitude = 179.9;
+  PlaceRecord north = Place("North", "", "Norway", "NO", 1);
+  north.latitude = 88;
+  north.longitude = 100;
+  const PlaceIndex far({dateLine, north});
+  EXPECT_EQ(far.nearest(-16.5, -179.9, 50)->place.name, "Date Line");
+  EXPECT_NEAR(far.nearest(-16.5, -179.9, 50)->kilometres, 21.3, 0.1);
+  // Over the pole: 180 degrees of longitude at 88 N are 444 km.
+  const auto overThePole = far.nearest(88, -80, 500);
+  ASSERT_TRUE(overThePole.has_value());
+  EXPECT_NEAR(overThePole->kilometres, 444.8, 0.5);
+  EXPECT_FALSE(far.nearest(88, -80, 400).has_value());
+  // 60 degrees of longitude at 80 N are about 1150 km, a few degrees of latitude less.
+  north.latitude = 80;
+  const PlaceIndex north80({north});
+  EXPECT_TRUE(north80.nearest(80, 160, 1200).has_value());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -317,22 +322,33 @@ TEST(FindPlaceDialog, EscapeAndNoMatchChangeNothing) {
   }
 }
 
-// A refused check keeps the dialog open with the settings as they were, with the
-// observer dialog's messages for the same values: Apia keeps Samoa's time, UTC+13
-// (Python's zoneinfo: Pacific/Apia), beyond the zones the program takes.
-TEST(FindPlaceDialog, RefusedValuesKeepTheDialogOpen) {
-  AppState state;
-  const Settings before = state.settings;
-  Script script;
-  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
-                         SharedGeonamesPlaceIndex());
-  dialog.show();
-  QTest::keyClicks(dialog.searchBox(), "Apia");
-  QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_TRUE(state.settings == before);
+// A zone beyond the typed zone's range, found by name, is taken as the zone database
+// has it: Apia keeps Samoa's time, UTC+13, Kiritimati UTC+14, Nuku'alofa UTC+13
+// (Python's zoneinfo: Pacific/Apia, Pacific/Kiritimati, Pacific/Tongatapu); only the
+// save question is asked. Typed into the observer dialog, the same +13 is still
+// refused with that dialog's message.
+TEST(FindPlaceDialog, TakesAZoneBeyondTheTypedRange) {
+  struct Case {
+    const char* query;
+    double zone;
+  };
+  for (const Case& c : {Case{"Apia", 13}, Case{"Kiritimati", 14}, Case{"Nuku'alofa", 13}}) {
+    SCOPED_TRACE(c.query);
+    AppState state;
+    Script script({Answer::No});
+    FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                           SharedGeonamesPlaceIndex());
+    dialog.show();
+    dialog.searchBox()->insert(QString::fromUtf8(c.query));
+    QTest::keyClick(dialog.searchBox(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.settings.TimeZone, c.zone);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, "Save new observer postion in AZELO.INI");
+  }
 
   AppState typed;
+  const Settings before = typed.settings;
   Script typedScript;
   ObserverPositionDialog observer(nullptr, typed.settings, "unused.ini", typedScript.factory());
   observer.show();
@@ -347,9 +363,70 @@ TEST(FindPlaceDialog, RefusedValuesKeepTheDialogOpen) {
   }
   observer.command(1);
   EXPECT_TRUE(observer.isVisible());
-  EXPECT_EQ(script.shown(), typedScript.shown());
-  ASSERT_FALSE(script.shown().empty());
-  EXPECT_EQ(script.shown()[0].text, "Time zone should be in range -11 to +12!");
+  EXPECT_TRUE(typed.settings == before);
+  ASSERT_FALSE(typedScript.shown().empty());
+  EXPECT_EQ(typedScript.shown()[0].text, "Time zone should be in range -11 to +12!");
+}
+
+// A name that finds nothing says so in the dialog; a match clears the line again.
+// The population shows beside each place (two Springfields told apart).
+TEST(FindPlaceDialog, SaysWhenNothingMatchesAndShowsThePopulation) {
+  AppState state;
+  Script script;
+  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                         SharedGeonamesPlaceIndex());
+  dialog.show();
+  QTest::keyClicks(dialog.searchBox(), "Xyzzyq");
+  EXPECT_TRUE(dialog.statusLine()->isVisible());
+  EXPECT_EQ(dialog.statusLine()->text(), "No place matches 'Xyzzyq'.");
+  EXPECT_EQ(dialog.matchList()->topLevelItemCount(), 0);
+
+  dialog.searchBox()->clear();
+  EXPECT_FALSE(dialog.statusLine()->isVisible());
+  QTest::keyClicks(dialog.searchBox(), "Springfield");
+  EXPECT_FALSE(dialog.statusLine()->isVisible());
+  const QTreeWidget& list = *dialog.matchList();
+  ASSERT_GE(list.topLevelItemCount(), 2);
+  EXPECT_EQ(list.headerItem()->text(5), "Population");
+  EXPECT_EQ(list.topLevelItem(0)->text(1), "Missouri");
+  EXPECT_EQ(list.topLevelItem(0)->text(5), QLocale().toString(166810));
+  EXPECT_EQ(list.topLevelItem(1)->text(5), QLocale().toString(154341));
+  // Every column as wide as its text where the room allows: the country is not cut.
+  const int countryText = list.fontMetrics().horizontalAdvance("United States of America");
+  EXPECT_GE(list.header()->sectionSize(2), countryText);
+}
+
+// The same text finds the same city whatever the desktop's language: under German
+// the list shows "Wien", and "Vienna" still finds it first, as the command line
+// does (its English name is one of its own).
+TEST(FindPlaceDialog, FindsTheEnglishNameUnderAnotherLanguage) {
+  const std::string previous = std::setlocale(LC_MESSAGES, nullptr);
+  if (!std::setlocale(LC_MESSAGES, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  const char* language = std::getenv("LANGUAGE");
+  const std::string savedLanguage = language ? language : "";
+  unsetenv("LANGUAGE");
+  const GeonamesSources sources = GeonamesSources::System();
+  const std::unique_ptr<PlaceIndex> german =
+      OpenCachedPlaceIndex(PlaceIndexCachePath(), GeonamesSourceStamp(sources),
+                           [&] { return MakeGeonamesPlaceIndex(sources); });
+  std::setlocale(LC_MESSAGES, previous.c_str());
+  if (language) setenv("LANGUAGE", savedLanguage.c_str(), 1);
+
+  for (const PlaceIndex* index :
+       std::vector<const PlaceIndex*>{german.get(), &SharedGeonamesPlaceIndex()}) {
+    AppState state;
+    Script script({Answer::No});
+    FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(), *index);
+    dialog.show();
+    QTest::keyClicks(dialog.searchBox(), "Vienna");
+    ASSERT_GE(dialog.matches().size(), 2u);
+    EXPECT_EQ(dialog.matches()[0].countryCode, "AT");
+    EXPECT_EQ(dialog.matches()[0].zone, "Europe/Vienna");
+    EXPECT_EQ(dialog.matches()[1].state, "Virginia");
+  }
+  EXPECT_EQ(german->find("Vienna").front().name, "Wien");
+  EXPECT_EQ(german->find("Vienna").front().country, "Österreich");
+  EXPECT_EQ(german->find("Wien").front().name, "Wien");
 }
 
 }  // namespace

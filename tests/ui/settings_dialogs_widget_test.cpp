@@ -15,6 +15,7 @@
 #include "resources/commands.hpp"
 #include "resources/control_ids.hpp"
 #include "settings/observer_position.hpp"
+#include "settings/settings_file.hpp"
 #include "settings/time_of_day.hpp"
 #include "state/app_state.hpp"
 #include "support/modal_driver.hpp"
@@ -153,6 +154,36 @@ TEST(ObserverPositionDialog, AcceptedValuesCloseAndOfferToSave) {
     EXPECT_EQ(script.ownerVisible, std::vector<bool>{false});
     EXPECT_EQ(QFile::exists(path), c.saved);
   }
+}
+
+// 69.5 degrees typed, saved: the next start reads 69.5 from the file, and its
+// dialog shows the same position in whole degrees and minutes.
+TEST(ObserverPositionDialog, AFractionOfADegreeIsKeptThroughTheSettingsFile) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("AZELO.INI").toStdString();
+  AppState state;
+  PrompterScript script({Answer::Yes});
+  ObserverPositionDialog dialog(nullptr, state.settings, path, script.factory());
+  dialog.show();
+  dialog.setText(105, "69.5");
+  dialog.setText(106, "0");
+  dialog.command(1);
+  ASSERT_FALSE(dialog.isVisible());
+  EXPECT_DOUBLE_EQ(state.settings.Latitude, 69.5);
+
+  AppState next;
+  ScriptedPrompter quiet;
+  ASSERT_TRUE(ReadSettingsFile(path, next.settings, quiet));
+  ApplySettingsText(next.settings);
+  EXPECT_DOUBLE_EQ(next.settings.Latitude, 69.5);
+  PrompterScript none;
+  ObserverPositionDialog reopened(nullptr, next.settings, path, none.factory());
+  EXPECT_EQ(reopened.text(105), "69");
+  EXPECT_EQ(reopened.text(106), "30");
+  reopened.show();
+  reopened.command(1);
+  EXPECT_EQ(none.shown(), Shown{});  // nothing changed, nothing asked
+  EXPECT_DOUBLE_EQ(next.settings.Latitude, 69.5);
 }
 
 TEST(ObserverPositionDialog, CancelLeavesTheSettingsAlone) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QHash>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +12,21 @@
 #include "settings/settings.hpp"
 #include "ui/platform/qt_prompter.hpp"
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
 namespace azelo {
 
-// "Find Place": a search box and the cities it finds, refreshed at each keystroke.
+// "Find Place": a search box and the cities it finds (name, state, country, position,
+// zone and population), refreshed at each keystroke, with a line that says when a
+// name finds nothing.
 // Enter (or OK, or a double click) takes the selected city, the first one when none
 // is selected, and hands the observer-position dialog's OK the box texts of its
-// position and zone (ObserverBoxesForPosition): the same checks, the same storing
-// and the same save question. A refused check keeps this dialog open. Escape or
+// position and zone (ObserverBoxesForPosition): the same checks of the position,
+// the same storing and the same save question. The zone, being the zone
+// database's, is taken as it is, in -12..+14 h (Apia's +13 too); outside that the
+// dialog says so in one message. A refused check keeps this dialog open. Escape or
 // Cancel closes it and changes nothing.
 //
 // The zone's hours are its standard-time offset now (no daylight saving time), from
@@ -34,6 +42,8 @@ class FindPlaceDialog : public QDialog {
 
   QLineEdit* searchBox() const { return search_; }
   QTreeWidget* matchList() const { return list_; }
+  // The line under the list: "No place matches 'X'." when a name finds nothing.
+  QLabel* statusLine() const { return status_; }
   const std::vector<PlaceRecord>& matches() const { return matches_; }
 
   // OK and Enter: take the selected (or first) match.
@@ -41,6 +51,7 @@ class FindPlaceDialog : public QDialog {
 
  private:
   void search();
+  void sizeColumns();
   void take(int row);
 
   Settings& settings_;
@@ -49,7 +60,11 @@ class FindPlaceDialog : public QDialog {
   const PlaceIndex& index_;
   QLineEdit* search_;
   QTreeWidget* list_;
-  std::vector<PlaceRecord> matches_;  // those the list shows, in its order
+  QLabel* status_;
+  std::vector<PlaceRecord> matches_;
+  QFont measuredFont_;  // the font textWidths_ were measured in
+  QHash<QString, int>
+      textWidths_;  // each text the list showed, its width  // those the list shows, in its order
 };
 
 // Runs the dialog modally over owner, on the city list of libgeonames (read at the
