@@ -101,8 +101,9 @@ bool WriteTable(const TableRequest& request, OutputFormat format,
       json.beginObject();
       jsonHead(json);
       json.key("rows").beginArray(true);
+      TableJsonRowWriter rowWriter;
       ForEachTableRow(request, true, [&](const TableRow& row) {
-        WriteTableJsonRow(json, row);
+        rowWriter.appendObject(json.valueText(), row);
         buffered.maybeFlush();
         return true;
       });

@@ -46,8 +46,14 @@ std::string GraphTitle(const Settings& s) {
 
 std::string GraphTitle(const RunResult& run) {
   const TableRequest& r = run.request;
-  return TitleOf(r.firstDate.day, r.firstDate.month, r.observer.latitudeDeg, r.latitudeHemisphere,
-                 r.observer.longitudeDeg, r.longitudeHemisphere, run.atmosphereName);
+  std::string title =
+      TitleOf(r.firstDate.day, r.firstDate.month, r.observer.latitudeDeg, r.latitudeHemisphere,
+              r.observer.longitudeDeg, r.longitudeHemisphere, run.atmosphereName);
+  // A Run in a year set in the Date and Zone dialog names it after the month.
+  if (r.firstDate.year != CalculationYear) {
+    title.insert(title.find(" @ "), " " + IntegerText(r.firstDate.year, 0));
+  }
+  return title;
 }
 
 PagePlacement PlaceChartOnPage(double chartWidth, double chartHeight, double pageWidthMm,

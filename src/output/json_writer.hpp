@@ -38,6 +38,12 @@ class JsonWriter {
 
   // The text written to; appending to it directly is the caller's business.
   std::string& text() { return out_; }
+  // The text to append one complete value to (an object the caller writes whole,
+  // TableJsonRowWriter's), after the comma and line break it needs.
+  std::string& valueText() {
+    beforeValue();
+    return out_;
+  }
 
  private:
   void beforeValue();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/number_text.hpp"
+#include "output/json_writer.hpp"
 #include "solar/calendar.hpp"
 #include "solar/zone_rule.hpp"
 #include "worksheet/table_request.hpp"
@@ -90,47 +92,175 @@ void AppendColumnNumber(std::string& out, const TableColumn& column, double valu
   }
 }
 
-const char* TableCsvWriter::dateText(DateText& cache, long long dayNumber) {
-  if (cache.dayNumber != dayNumber) {
-    std::string text;
-    AppendIsoDate(text, DateOfDays(dayNumber));
-    text += 'T';
-    text.copy(cache.text, sizeof cache.text);
-    cache.dayNumber = dayNumber;
+namespace {
+
+// "00" to "99".
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* PutTwoDigits(char* p, long long v) {
+  const char* d = kTwoDigits + 2 * (v % 100);
+  p[0] = d[0];
+  p[1] = d[1];
+  return p + 2;
+}
+
+// The most a number field can take through the fast path.
+constexpr std::size_t kNumberRoom = kFixedTextFastSize;
+
+// A number column's text at p (room for kNumberRoom), or nullptr when only
+// FixedText's exact expansion can tell (AppendColumnNumber then writes it).
+char* PutColumnNumberFast(char* p, const TableColumn& column, double value) {
+  if (column.format == ColumnFormat::Significant) {
+    if (value == 0) {
+      *p = '0';
+      return p + 1;
+    }
+    return FixedTextFast(p, value, RadianceDecimals(std::fabs(value)));
   }
-  return cache.text;
+  return FixedTextFast(p, value, column.dataDecimals);
 }
 
-void TableCsvWriter::putTime(std::string& out, DateText& cache, long long seconds) {
-  const long long day = FloorDiv(seconds, kSecondsPerDay);
-  out.append(dateText(cache, day), sizeof cache.text);
-  PutTimeOfDay(out, seconds - day * kSecondsPerDay);
-}
-
-void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {
-  bool first = true;
-  for (const TableColumn& c : kTableColumns) {
-    if (!first) out += ',';
-    first = false;
+// Writes one row's fields with their separators into out: the room every field can
+// take is made first, and the string is cut to what was written at the end. A
+// number only the exact expansion can write goes through AppendColumnNumber.
+template <class Separator>
+void PutRowFields(std::string& out, TableTimeTexts& times, const TableRow& row,
+                  Separator&& separator) {
+  constexpr std::size_t kFieldRoom = std::max(TableTimeTexts::kMaxSize, kNumberRoom) + 48;
+  std::size_t at = out.size();
+  out.resize(at + kFieldRoom * kTableColumns.size());
+  char* p = out.data() + at;
+  for (std::size_t i = 0; i < kTableColumns.size(); ++i) {
+    const TableColumn& c = kTableColumns[i];
+    p = separator(p, i);
     switch (c.format) {
       case ColumnFormat::LocalTime:
-        putTime(out, local_, row.utcSeconds + row.offsetSeconds);
-        AppendUtcOffset(out, row.offsetSeconds);
+        p = separator.afterTime(times.putLocal(p, row.utcSeconds, row.offsetSeconds));
         break;
       case ColumnFormat::UtcTime:
-        putTime(out, universal_, row.utcSeconds);
-        out += 'Z';
+        p = separator.afterTime(times.putUtc(p, row.utcSeconds));
         break;
       case ColumnFormat::Fixed:
       case ColumnFormat::Significant: {
-        // A value the row does not have (NaN) is an empty field.
         const double value = c.value(row);
-        if (std::isfinite(value)) AppendColumnNumber(out, c, value);
+        if (!std::isfinite(value)) {
+          p = separator.missing(p);
+          break;
+        }
+        if (char* end = PutColumnNumberFast(p, c, value)) {
+          p = end;
+          break;
+        }
+        // The exact expansion may be long: write it at the end and make the room
+        // for the remaining fields again.
+        at = static_cast<std::size_t>(p - out.data());
+        out.resize(at);
+        AppendColumnNumber(out, c, value);
+        at = out.size();
+        out.resize(at + kFieldRoom * kTableColumns.size());
+        p = out.data() + at;
         break;
       }
     }
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+struct CsvSeparator {
+  char* operator()(char* p, std::size_t i) const {
+    if (i > 0) *p++ = ',';
+    return p;
+  }
+  char* missing(char* p) const { return p; }  // an empty field
+  char* afterTime(char* p) const { return p; }
+};
+
+// Every field's room holds its key's literal text in JSON.
+constexpr bool KeysFitTheirRoom() {
+  for (const TableColumn& c : kTableColumns) {
+    if (c.key.size() > 40) return false;
+  }
+  return true;
+}
+static_assert(KeysFitTheirRoom());
+
+}  // namespace
+
+char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
+  const long long day = FloorDiv(seconds, kSecondsPerDay);
+  if (cache.dayNumber != day) {
+    std::string text;
+    AppendIsoDate(text, DateOfDays(day));
+    text += 'T';
+    text.copy(cache.text, sizeof cache.text);
+    cache.dayNumber = day;
+  }
+  std::memcpy(p, cache.text, sizeof cache.text);
+  p += sizeof cache.text;
+  const long long s = seconds - day * kSecondsPerDay;
+  p = PutTwoDigits(p, s / 3600);
+  *p++ = ':';
+  p = PutTwoDigits(p, s / 60 % 60);
+  *p++ = ':';
+  return PutTwoDigits(p, s % 60);
+}
+
+char* TableTimeTexts::putLocal(char* p, long long utcSeconds, long long offsetSeconds) {
+  p = putDateTime(p, local_, utcSeconds + offsetSeconds);
+  if (offsetSeconds != offset_) {
+    std::string text;
+    AppendUtcOffset(text, offsetSeconds);
+    offsetSize_ = text.copy(offsetText_, sizeof offsetText_);
+    offset_ = offsetSeconds;
+  }
+  std::memcpy(p, offsetText_, offsetSize_);
+  return p + offsetSize_;
+}
+
+char* TableTimeTexts::putUtc(char* p, long long utcSeconds) {
+  p = putDateTime(p, universal_, utcSeconds);
+  *p++ = 'Z';
+  return p;
+}
+
+void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {
+  PutRowFields(out, times_, row, CsvSeparator{});
   out += "\r\n";
+}
+
+TableJsonRowWriter::TableJsonRowWriter() {
+  for (std::size_t i = 0; i < kTableColumns.size(); ++i) {
+    keys_[i] = i == 0 ? "{" : ",";
+    AppendJsonString(keys_[i], kTableColumns[i].key);
+    keys_[i] += ':';
+  }
+}
+
+void TableJsonRowWriter::appendObject(std::string& text, const TableRow& row) {
+  struct JsonSeparator {
+    const std::string* keys;
+    char* operator()(char* p, std::size_t i) const {
+      std::memcpy(p, keys[i].data(), keys[i].size());
+      p += keys[i].size();
+      // The times are strings.
+      const ColumnFormat f = kTableColumns[i].format;
+      if (f == ColumnFormat::LocalTime || f == ColumnFormat::UtcTime) *p++ = '"';
+      return p;
+    }
+    char* missing(char* p) const {
+      std::memcpy(p, "null", 4);
+      return p + 4;
+    }
+    char* afterTime(char* p) const {
+      *p = '"';
+      return p + 1;
+    }
+  };
+  PutRowFields(text, times_, row, JsonSeparator{keys_});
+  text += '}';
 }
 
 }  // namespace azelo

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "radiance/radiance_tables.hpp"
 #include "settings/settings.hpp"
@@ -23,21 +24,54 @@ namespace azelo {
 // The header line, with its CR LF.
 std::string_view TableCsvHeader();
 
-// Writes rows as CSV lines, keeping the date texts most rows of a long table share.
-class TableCsvWriter {
+// The time texts of table rows, kept between rows: the date text changes once a
+// day and the offset text once per offset change, so most rows copy both.
+class TableTimeTexts {
  public:
-  // Appends the CSV line (with CR LF) of one row.
-  void appendRow(std::string& out, const TableRow& row);
+  // Room a time text takes at most: "YYYY-MM-DDTHH:MM:SS" and "+HH:MM:SS".
+  static constexpr std::size_t kMaxSize = 32;
+  // Write at p and return the end: the local date and time with the offset
+  // (AppendIsoLocalTime), or the universal date and time with 'Z'
+  // (AppendIsoUtcTime).
+  char* putLocal(char* p, long long utcSeconds, long long offsetSeconds);
+  char* putUtc(char* p, long long utcSeconds);
 
  private:
   struct DateText {
     long long dayNumber = -(1LL << 62);
     char text[11] = {};  // "YYYY-MM-DDT"
   };
-  const char* dateText(DateText& cache, long long dayNumber);
-  void putTime(std::string& out, DateText& cache, long long seconds);
+  char* putDateTime(char* p, DateText& cache, long long seconds);
 
   DateText local_, universal_;
+  long long offset_ = 1LL << 62;
+  char offsetText_[10] = {};
+  std::size_t offsetSize_ = 0;
+};
+
+// Writes rows as CSV lines: each line straight into the output's characters, the
+// numbers by the fast path of FixedText, the times from TableTimeTexts.
+class TableCsvWriter {
+ public:
+  // Appends the CSV line (with CR LF) of one row.
+  void appendRow(std::string& out, const TableRow& row);
+
+ private:
+  TableTimeTexts times_;
+};
+
+// Writes rows as JSON objects with the keys' literal texts made once, the times
+// from TableTimeTexts (ASCII: nothing to escape) and the numbers as CSV writes them;
+// the same bytes as the object JsonWriter would write member by member.
+class TableJsonRowWriter {
+ public:
+  TableJsonRowWriter();
+  // Appends the object of one row to text (the caller places it in its array).
+  void appendObject(std::string& text, const TableRow& row);
+
+ private:
+  TableTimeTexts times_;
+  std::string keys_[std::tuple_size_v<decltype(kTableColumns)>];  // "{\"key\":", ",\"key\":"
 };
 
 // The texts the CSV and JSON forms share.

@@ -27,6 +27,8 @@ inline constexpr int kIncrement = 105;
 inline constexpr int kStartHourLabel = 110;
 inline constexpr int kStopHourLabel = 111;
 inline constexpr int kIncrementLabel = 112;
+inline constexpr int kNoteFirstLine = 113;  // which times the hours are
+inline constexpr int kNoteSecondLine = 114;
 }  // namespace when
 
 // Date and zone ("DATEZONE"): the year, the named zone, the Today button, the

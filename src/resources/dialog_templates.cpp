@@ -75,9 +75,10 @@ constexpr std::array kWhenControls = {
     Label(when::kStartHourLabel, "Start hour (hh)", 112, 9, 54, 8),
     Label(when::kStopHourLabel, "Stop Hour (hh)", 112, 25, 47, 8),
     Label(when::kIncrementLabel, "Increment (mins)", 109, 42, 56, 8),
-    Label(kUnaddressed, "NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start ", 7, 65, 217,
-          8),
-    Label(kUnaddressed, "and stop hours for the output position vs time tables.", 32, 81, 184, 8),
+    Label(when::kNoteFirstLine, "NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start ", 7,
+          65, 217, 8),
+    Label(when::kNoteSecondLine, "and stop hours for the output position vs time tables.", 32, 81,
+          184, 8),
     Button(cmd::kOk, "&OK", 66, 101, 28, 18),
     Button(cmd::kCancel, "&Cancel", 146, 99, 32, 19),
 };

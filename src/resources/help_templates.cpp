@@ -358,6 +358,38 @@ constexpr auto kSunPathLines = std::to_array<std::string_view>({
     "Escape or Ctrl+W closes the window.",
 });
 
+constexpr auto kDateZoneLines = std::to_array<std::string_view>({
+    "Control Data, &Date and Zone... sets the",
+    "year of the date (1901 to 2099; empty:",
+    "1995, February with 28 days) and a time",
+    "zone by its name in the zone database,",
+    "such as Europe/Berlin (empty: the",
+    "observer's standard time, daylight",
+    "saving time not applied).",
+    "",
+    "With a year, the Run, Sunrise, Sun Times,",
+    "UV Index and the graphs take the date in",
+    "that year; Time of Day Data then takes",
+    "29 February in a leap year.",
+    "",
+    "With a zone, the start and stop hours",
+    "are the zone's civil times, daylight",
+    "saving time included. Each row of the",
+    "Run is an instant, labelled in the offset",
+    "then in force: a clock change neither",
+    "repeats nor leaves out a row. The fifth",
+    "parameter row names the zone. Sunrise,",
+    "Sun Times and UV Index give civil times.",
+    "Find Place fills the zone in.",
+    "",
+    "Today sets the year and the date of Time",
+    "of Day Data to today in the place's zone.",
+    "With Open at today's date checked, the",
+    "program starts at today's date. The year,",
+    "the zone and the check box are saved in",
+    "the settings file at every OK.",
+});
+
 // Client-area sizes of the help dialogs, dialog units.
 constexpr DialogSize kStartupSize{161, 261};
 constexpr DialogSize kFileInfoSize{160, 202};
@@ -366,6 +398,7 @@ constexpr DialogSize kResetSize{142, 91};
 constexpr DialogSize kSunriseSize{150, 165};
 constexpr DialogSize kSunTimesHelpSize{160, 230};
 constexpr DialogSize kUvIndexHelpSize{160, 262};
+constexpr DialogSize kDateZoneHelpSize{160, 297};
 constexpr DialogSize kTimeZoneSize{171, 156};
 constexpr DialogSize kIntensitySize{145, 79};
 constexpr DialogSize kPrintSize{150, 143};
@@ -386,6 +419,8 @@ constexpr auto kSunTimesHelpControls =
     HelpControls<kSunTimesLines>(kSunTimesHelpSize, DefaultOk("&OK"));
 constexpr auto kUvIndexHelpControls =
     HelpControls<kUvIndexLines>(kUvIndexHelpSize, DefaultOk("&OK"));
+constexpr auto kDateZoneHelpControls =
+    HelpControls<kDateZoneLines>(kDateZoneHelpSize, DefaultOk("&OK"));
 constexpr auto kTimeZoneControls = HelpControls<kTimeZoneLines>(kTimeZoneSize, Ok("&OK"));
 constexpr auto kIntensityControls = HelpControls<kIntensityLines>(kIntensitySize, Ok("&OK"));
 constexpr auto kPrintControls = HelpControls<kPrintLines>(kPrintSize, DefaultOk("&OK"));
@@ -415,6 +450,8 @@ constexpr std::array kHelpTemplates = {
                    kSunTimesHelpSize.height, kSunTimesHelpControls},
     DialogTemplate{"UVHLP", "UV Index Info", 20, 16, kUvIndexHelpSize.width,
                    kUvIndexHelpSize.height, kUvIndexHelpControls},
+    DialogTemplate{"DATEHLP", "Date and Zone Info", 20, 16, kDateZoneHelpSize.width,
+                   kDateZoneHelpSize.height, kDateZoneHelpControls},
     DialogTemplate{"TIMEZONE", "Time Zone Information", 20, 16, kTimeZoneSize.width,
                    kTimeZoneSize.height, kTimeZoneControls},
     DialogTemplate{"FLUXHLP", "Intensity definition", 20, 16, kIntensitySize.width,

@@ -63,13 +63,21 @@ constexpr std::array kGraphMenu = {
 
 // The pages in the order of the menus they explain; About last.
 constexpr std::array kHelpMenu = {
-    Item("&Startup info", cmd::kHelpStartup, "F1"), Item("&File info", cmd::kHelpFile),
-    Item("&Graph info", cmd::kHelpGraph),           Item("&Reset info", cmd::kHelpReset),
-    Item("Su&nrise info", cmd::kHelpSunrise),       Item("&Time Zone info", cmd::kHelpTimeZone),
-    Item("&Intensity info", cmd::kHelpIntensity),   Item("&Print info", cmd::kHelpPrint),
-    Item("S&un Times info", cmd::kHelpSunTimes),    Item("U&V Index info", cmd::kHelpUvIndex),
-    Item("Find P&lace info", cmd::kHelpFindPlace),  Item("Atm&osphere info", cmd::kHelpAtmosphere),
-    Item("Sun Pat&h info", cmd::kHelpSunPath),      Separator(),
+    Item("&Startup info", cmd::kHelpStartup, "F1"),
+    Item("&File info", cmd::kHelpFile),
+    Item("&Graph info", cmd::kHelpGraph),
+    Item("&Reset info", cmd::kHelpReset),
+    Item("Su&nrise info", cmd::kHelpSunrise),
+    Item("&Time Zone info", cmd::kHelpTimeZone),
+    Item("&Intensity info", cmd::kHelpIntensity),
+    Item("&Print info", cmd::kHelpPrint),
+    Item("S&un Times info", cmd::kHelpSunTimes),
+    Item("U&V Index info", cmd::kHelpUvIndex),
+    Item("Find P&lace info", cmd::kHelpFindPlace),
+    Item("Atm&osphere info", cmd::kHelpAtmosphere),
+    Item("Sun Pat&h info", cmd::kHelpSunPath),
+    Item("&Date and Zone info", cmd::kHelpDateZone),
+    Separator(),
     Item("&About Azelo...", cmd::kAbout),
 };
 

@@ -98,6 +98,12 @@ bool TimeOfDayValuesAccepted(Prompter& dialog, const TimeOfDayCheckValues& w,
   return true;
 }
 
+TimeOfDayNote TimeOfDayNoteOf(const DateZoneSettings& s) {
+  if (s.ZoneName.empty()) return {};
+  return {"NOTE: Use the CIVIL times of the zone (WITH DAYLIGHT) for",
+          "start and stop hours (zone " + s.ZoneName + ")."};
+}
+
 TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& s) {
   return {s.MonthText, s.DayText, s.StartHourText, s.StopHourText, s.IncrementText};
 }

@@ -42,6 +42,14 @@ bool TimeOfDayValuesAccepted(Prompter& dialog, const TimeOfDayCheckValues& value
 // What the dialog shows when it opens.
 TimeOfDayBoxes TimeOfDayBoxesFromSettings(const TimeOfDaySettings& settings);
 
+// The dialog's two note lines in a named zone (the Date and Zone dialog), where the
+// hours are the zone's civil times; empty texts without one (the template's note
+// on standard times stands).
+struct TimeOfDayNote {
+  std::string firstLine, secondLine;
+};
+TimeOfDayNote TimeOfDayNoteOf(const DateZoneSettings& settings);
+
 // The dialog's OK: reads the boxes as 16-bit integers (each cut to its character
 // limit, blanks removed; not an integer gives 0), refuses a number too large for
 // 16 bits, then checks month, day (in the settings' Year: 29 February only in a

@@ -58,8 +58,11 @@ SunCoordinatesResult SunCoordinates(double n) {
 EquatorialCoordinates EclipticToEquatorial(double eclipticLongitudeDeg,
                                            double eclipticLatitudeDeg) {
   constexpr double k = kEclipticDegreesToRadians;
-  const double cosBeta = std::cos(eclipticLatitudeDeg * k);
-  const double sinBeta = std::sin(eclipticLatitudeDeg * k);
+  // The sun's latitude is 0, whose cosine and sine are exactly 1 and 0: the same
+  // numbers without the calls.
+  const bool onEcliptic = eclipticLatitudeDeg == 0;
+  const double cosBeta = onEcliptic ? 1.0 : std::cos(eclipticLatitudeDeg * k);
+  const double sinBeta = onEcliptic ? 0.0 : std::sin(eclipticLatitudeDeg * k);
   const double cosLambda = std::cos(eclipticLongitudeDeg * k);
   const double sinLambda = std::sin(eclipticLongitudeDeg * k);
   const double x = cosBeta * cosLambda;
@@ -70,8 +73,17 @@ EquatorialCoordinates EclipticToEquatorial(double eclipticLongitudeDeg,
 
 SolarPosition HorizonCoordinates(double latitudeDeg, double hourAngleDeg, double declinationDeg) {
   constexpr double k = kDegreesToRadians;
-  const double sinPhi = std::sin(latitudeDeg * k);
-  const double cosPhi = std::cos(latitudeDeg * k);
+  // A table asks for one latitude row after row: its sine and cosine are kept (the
+  // same numbers, computed once).
+  thread_local double lastLatitudeDeg = 0, lastSinPhi = 0, lastCosPhi = 1;
+  if (latitudeDeg != lastLatitudeDeg ||
+      std::signbit(latitudeDeg) != std::signbit(lastLatitudeDeg)) {
+    lastSinPhi = std::sin(latitudeDeg * k);
+    lastCosPhi = std::cos(latitudeDeg * k);
+    lastLatitudeDeg = latitudeDeg;
+  }
+  const double sinPhi = lastSinPhi;
+  const double cosPhi = lastCosPhi;
   const double sinDelta = std::sin(declinationDeg * k);
   const double cosDelta = std::cos(declinationDeg * k);
   const double cosH = std::cos(hourAngleDeg * k);

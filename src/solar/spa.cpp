@@ -1,5 +1,6 @@
 #include "solar/spa.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solar/spa_terms.hpp"
@@ -14,10 +15,11 @@ constexpr double kDaysPerJulianCentury = 36525;
 constexpr double kEarthRadiusM = 6378140;
 constexpr double kPolarAxisRatio = 0.99664719;
 
+// An angle in [0, 360). By floor rather than fmod, which costs several times
+// more; the result may differ from fmod's in the last bit.
 double Reduce360(double deg) {
-  double r = std::fmod(deg, 360.0);
-  if (r < 0) r += 360;
-  return r;
+  const double r = deg - 360 * std::floor(deg * (1.0 / 360));
+  return r < 360 ? r : 0;  // a value a hair below a whole turn rounds up to 360
 }
 
 // Sum of A cos(B + C tau) over one series.
@@ -147,28 +149,37 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   p.apparentSiderealDeg = Reduce360(SpaMeanSiderealDeg(julianDay) + sun.equationOfEquinoxesDeg);
   p.hourAngleDeg = Reduce360(p.apparentSiderealDeg + site_.longitudeDeg - sun.rightAscensionDeg);
 
-  // Parallax (eqs. 33, 37-40).
+  // Parallax (eqs. 33, 37-40). The equatorial horizontal parallax xi (4.3e-5 rad)
+  // and the parallax in right ascension (below 1e-4 rad) are small enough for
+  // their sines and cosines to be the first terms of their series (the next ones
+  // are below 1e-17), and H' = H - Delta alpha turns (sin H, cos H) by that angle.
   const double xi = (8.794 / (3600 * sun.radiusAu)) * kRad;
-  const double sinXi = std::sin(xi);
+  const double sinXi = xi * (1 - xi * xi / 6);
   const double h = p.hourAngleDeg * kRad;
   const double delta = sun.declinationDeg * kRad;
   const double sinH = std::sin(h), cosH = std::cos(h);
   const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
   const double denominator = cosDelta - parallaxX_ * sinXi * cosH;
   const double deltaAlpha = std::atan2(-parallaxX_ * sinXi * sinH, denominator);
-  const double cosDeltaAlpha = std::cos(deltaAlpha);
-  const double deltaPrime =
-      std::atan2((sinDelta - parallaxY_ * sinXi) * cosDeltaAlpha, denominator);
+  const double d2 = deltaAlpha * deltaAlpha;
+  const double cosDeltaAlpha = 1 - d2 / 2;
+  const double sinDeltaAlpha = deltaAlpha * (1 - d2 / 6);
+  const double numerator = (sinDelta - parallaxY_ * sinXi) * cosDeltaAlpha;
+  const double deltaPrime = std::atan2(numerator, denominator);
   const double hPrime = h - deltaAlpha;
   p.topocentricRightAscensionDeg = Reduce360(sun.rightAscensionDeg + deltaAlpha / kRad);
   p.topocentricDeclinationDeg = deltaPrime / kRad;
   p.topocentricHourAngleDeg = hPrime / kRad;
 
   // Elevation without refraction (eq. 41), then refraction (eqs. 42-43).
-  const double sinDeltaPrime = std::sin(deltaPrime), cosDeltaPrime = std::cos(deltaPrime);
-  const double sinHPrime = std::sin(hPrime), cosHPrime = std::cos(hPrime);
+  const double norm = std::sqrt(numerator * numerator + denominator * denominator);
+  const double sinDeltaPrime = numerator / norm, cosDeltaPrime = denominator / norm;
+  const double sinHPrime = sinH * cosDeltaAlpha - cosH * sinDeltaAlpha;
+  const double cosHPrime = cosH * cosDeltaAlpha + sinH * sinDeltaAlpha;
   const double e0 =
-      std::asin(sinLatitude_ * sinDeltaPrime + cosLatitude_ * cosDeltaPrime * cosHPrime) / kRad;
+      std::asin(std::clamp(sinLatitude_ * sinDeltaPrime + cosLatitude_ * cosDeltaPrime * cosHPrime,
+                           -1.0, 1.0)) /
+      kRad;
   p.geometricElevationDeg = e0;
   if (e0 >= -(kSunSemidiameterDeg + kHorizonRefractionDeg)) {
     p.refractionDeg = refractionFactor_ * 1.02 / (60 * std::tan((e0 + 10.3 / (e0 + 5.11)) * kRad));
@@ -185,9 +196,7 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   // Equation of time (eqs. A1-A4), minutes, within +-20.
   double e =
       sun.sunMeanLongitudeDeg - 0.0057183 - sun.rightAscensionDeg + sun.equationOfEquinoxesDeg;
-  e = std::fmod(e, 360.0);
-  if (e > 180) e -= 360;
-  if (e < -180) e += 360;
+  e -= 360 * std::round(e / 360);
   p.equationOfTimeMin = 4 * e;
   return p;
 }
@@ -239,18 +248,11 @@ SpaGeocentricSun SpaSunInterpolator::at(double julianEphemerisDay) {
   auto value = [&](double SpaGeocentricSun::*member) {
     return interpolate(nodes_[0].*member, nodes_[1].*member, nodes_[2].*member, nodes_[3].*member);
   };
-  SpaGeocentricSun sun;
+  // The members the per-instant part reads are interpolated; the others are the
+  // node's before the instant.
+  SpaGeocentricSun sun = nodes_[1];
   sun.julianEphemerisDay = julianEphemerisDay;
-  sun.heliocentricLongitudeDeg = Reduce360(angle(&SpaGeocentricSun::heliocentricLongitudeDeg));
-  sun.heliocentricLatitudeDeg = value(&SpaGeocentricSun::heliocentricLatitudeDeg);
   sun.radiusAu = value(&SpaGeocentricSun::radiusAu);
-  sun.geocentricLongitudeDeg = Reduce360(angle(&SpaGeocentricSun::geocentricLongitudeDeg));
-  sun.geocentricLatitudeDeg = value(&SpaGeocentricSun::geocentricLatitudeDeg);
-  sun.nutationLongitudeDeg = value(&SpaGeocentricSun::nutationLongitudeDeg);
-  sun.nutationObliquityDeg = value(&SpaGeocentricSun::nutationObliquityDeg);
-  sun.trueObliquityDeg = value(&SpaGeocentricSun::trueObliquityDeg);
-  sun.aberrationDeg = value(&SpaGeocentricSun::aberrationDeg);
-  sun.apparentLongitudeDeg = Reduce360(angle(&SpaGeocentricSun::apparentLongitudeDeg));
   sun.rightAscensionDeg = Reduce360(angle(&SpaGeocentricSun::rightAscensionDeg));
   sun.declinationDeg = value(&SpaGeocentricSun::declinationDeg);
   sun.equationOfEquinoxesDeg = value(&SpaGeocentricSun::equationOfEquinoxesDeg);

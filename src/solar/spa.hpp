@@ -131,6 +131,9 @@ inline constexpr double kSpaNodeSpacingDays = 0.25;
 
 class SpaSunInterpolator {
  public:
+  // The geocentric sun at an instant: the members SpaObserverFrame::position reads
+  // (right ascension, declination, radius, equation of the equinoxes, the sun's
+  // mean longitude) interpolated; the others are those of the node before it.
   SpaGeocentricSun at(double julianEphemerisDay);
 
  private:

@@ -51,8 +51,6 @@ double ClockFromMinutes(double total) {
   return 100 * hours + minutes;
 }
 
-double TruncMod(double a, double b) { return a - std::trunc(a / b) * b; }
-
 double Sign(double x) { return x >= 0 ? 1.0 : -1.0; }
 
 }  // namespace azelo

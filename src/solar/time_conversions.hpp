@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Clock values, day numbers and the instant of a date and universal clock time as
@@ -75,7 +76,7 @@ double ClockFromMinutes(double total);
 // Returned:
 //   remainder with the sign of a (TruncMod(-5, 360) = -5); callers wanting
 //   [0, b) add b to a negative result themselves
-double TruncMod(double a, double b);
+inline double TruncMod(double a, double b) { return a - std::trunc(a / b) * b; }
 
 // +1.0 when x >= 0 (zero included), otherwise -1.0.
 double Sign(double x);

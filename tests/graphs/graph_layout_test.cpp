@@ -50,6 +50,15 @@ TEST(GraphLayout, TitleOfARunNamesTheRunsDatePlaceAndAtmosphere) {
   s.Latitude = -10;
   s.AtmosphereName = " Trop.";
   EXPECT_EQ(GraphTitle(run), "For 20 Mar @    69.65 N,   18.95 E SAWin.");
+
+  // A year set in the Date and Zone dialog follows the month.
+  s = Settings{};
+  s.Year = 2024;
+  s.Month = 2;
+  s.Day = 29;
+  s.AtmosphereName = " MLSum.";
+  EXPECT_EQ(GraphTitle(StartRunResult(s, RadianceTables{})),
+            "For 29 Feb 2024 @    32.32 N,  106.78 W MLSum.");
 }
 
 TEST(GraphLayout, ChartPlacementOnThePage) {

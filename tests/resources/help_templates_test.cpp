@@ -43,7 +43,7 @@ TEST(HelpTemplates, FoundByTheNamesTheCommandsAskFor) {
       {"fluxhlp", "FLUXHLP"}, {"printhlp", "PRINTHLP"}, {"Aboutbox", "ABOUTBOX"},
       {"SCALHLP", "SCALHLP"}, {"POSHLP", "POSHLP"},     {"sunthlp", "SUNTHLP"},
       {"uvhlp", "UVHLP"},     {"findhlp", "FINDHLP"},   {"atmohlp", "ATMOHLP"},
-      {"pathhlp", "PATHHLP"},
+      {"pathhlp", "PATHHLP"}, {"datehlp", "DATEHLP"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.asked);

@@ -54,6 +54,7 @@ const Row kRows[] = {
     {cmd::kHelpFindPlace, "FINDHLP", "Find Place Info", 150, 142, "&OK", true},
     {cmd::kHelpAtmosphere, "ATMOHLP", "Atmospheric Model Info", 150, 179, "&OK", true},
     {cmd::kHelpSunPath, "PATHHLP", "Sun Path Info", 150, 152, "&OK", true},
+    {cmd::kHelpDateZone, "DATEHLP", "Date and Zone Info", 160, 297, "&OK", true},
     {cmd::kHelpScaleFactors, "SCALHLP", "PRINT SCALING HELP", 141, 141, "&Thanks", true},
     {cmd::kHelpPrintPositioning, "POSHLP", "PRINTING OFFSET INFORMATION", 142, 111, "&OK", true},
 };
@@ -111,7 +112,7 @@ TEST(HelpDialog, EachCommandShowsItsDialogOverItsOwner) {
 
 TEST(HelpDialog, UnknownCommandsShowNothing) {
   QWidget owner;
-  for (int command : {0, 1, 500, 512, 101, 610, 620, 901, 912, 915}) {
+  for (int command : {0, 1, 500, 513, 101, 610, 620, 901, 912, 915}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(HelpTemplateName(command).empty());
     ModalDriver driver([](TemplateDialog& dialog) { dialog.done(0); });

@@ -329,6 +329,22 @@ TEST(TimeOfDayDialog, RunsModallyUntilCancelled) {
   EXPECT_EQ(state.settings.Month, before.Month);
 }
 
+// With a named zone the hours are its civil times, and the note says so.
+TEST(TimeOfDayDialog, TheNoteNamesTheTimesTheHoursAre) {
+  AppState state;
+  PrompterScript script;
+  TimeOfDayDialog standard(nullptr, state.settings, script.factory());
+  EXPECT_EQ(standard.text(ctl::when::kNoteFirstLine),
+            "NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start ");
+  EXPECT_EQ(standard.text(ctl::when::kNoteSecondLine),
+            "and stop hours for the output position vs time tables.");
+  state.settings.ZoneName = "Europe/Berlin";
+  TimeOfDayDialog civil(nullptr, state.settings, script.factory());
+  EXPECT_EQ(civil.text(ctl::when::kNoteFirstLine),
+            "NOTE: Use the CIVIL times of the zone (WITH DAYLIGHT) for");
+  EXPECT_EQ(civil.text(ctl::when::kNoteSecondLine), "start and stop hours (zone Europe/Berlin).");
+}
+
 // 2024-03-30T23:30Z (Python's datetime): 00:30 of 31 March in Berlin.
 constexpr long long k20240330T2330Z = 1711841400;
 

@@ -87,7 +87,8 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
       {8,
        {"&Startup info", "&File info", "&Graph info", "&Reset info", "Su&nrise info",
         "&Time Zone info", "&Intensity info", "&Print info", "S&un Times info", "U&V Index info",
-        "Find P&lace info", "Atm&osphere info", "Sun Pat&h info", "-", "&About Azelo..."}},
+        "Find P&lace info", "Atm&osphere info", "Sun Pat&h info", "&Date and Zone info", "-",
+        "&About Azelo..."}},
   };
   for (const Popup& p : kPopups) {
     SCOPED_TRACE(p.position);
@@ -113,9 +114,9 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
   };
   triggerAll(bar.actions());
   EXPECT_EQ(dispatched,
-            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 204, 271, 272,
-                              273, 274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 908, 501,
-                              502, 507, 503, 506, 505, 509, 508, 510, 511, 520, 521, 522, 504}));
+            (std::vector<int>{101, 104, 107, 108, 106, 109, 105, 201, 203, 202, 204, 271, 272, 273,
+                              274, 275, 401, 610, 620, 630, 701, 903, 904, 907, 908, 501, 502, 507,
+                              503, 506, 505, 509, 508, 510, 511, 520, 521, 522, 512, 504}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
 }

@@ -31,6 +31,7 @@ constexpr std::array kHelpCommands = {
     HelpCommand{cmd::kHelpFindPlace, "FINDHLP"},
     HelpCommand{cmd::kHelpAtmosphere, "ATMOHLP"},
     HelpCommand{cmd::kHelpSunPath, "PATHHLP"},
+    HelpCommand{cmd::kHelpDateZone, "DATEHLP"},
     HelpCommand{cmd::kHelpScaleFactors, "SCALHLP"},
     HelpCommand{cmd::kHelpPrintPositioning, "POSHLP"},
 };

@@ -28,6 +28,11 @@ TimeOfDayDialog::TimeOfDayDialog(QWidget* owner, Settings& settings,
   setText(ctl::when::kStartHour, QString::fromStdString(boxes.startHour));
   setText(ctl::when::kStopHour, QString::fromStdString(boxes.stopHour));
   setText(ctl::when::kIncrement, QString::fromStdString(boxes.increment));
+  const TimeOfDayNote note = TimeOfDayNoteOf(settings_);
+  if (!note.firstLine.empty()) {
+    setText(ctl::when::kNoteFirstLine, QString::fromStdString(note.firstLine));
+    setText(ctl::when::kNoteSecondLine, QString::fromStdString(note.secondLine));
+  }
 }
 
 void TimeOfDayDialog::command(int id) {
