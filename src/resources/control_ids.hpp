@@ -66,6 +66,12 @@ inline constexpr int kAstronomicalDusk = 629;
 inline constexpr int kSolarNoon = 630;
 inline constexpr int kNoonElevation = 631;
 inline constexpr int kDayLength = 632;
+inline constexpr int kGoldenMorning = 633;
+inline constexpr int kGoldenEvening = 634;
+inline constexpr int kBlueMorning = 635;
+inline constexpr int kBlueEvening = 636;
+// Where a crossing does not happen: the dates it happens next.
+inline constexpr int kNextLine = 637;
 }  // namespace suntimes
 
 // The UV Index dialog ("UVINDEX"): the day, the atmosphere, the ground and air, and the

@@ -134,35 +134,52 @@ constexpr DialogControl SunTimesLabel(std::string_view text, int row) {
   return Label(kUnaddressed, text, kSunTimesLabelX, SunTimesRow(row) + 2, kSunTimesLabelWidth, 8);
 }
 // Framed but not reached with Tab: the boxes only show, so the focus starts on "&Ok".
-constexpr DialogControl SunTimesBox(int id, int x, int row) {
-  return Edit(id, "", x, SunTimesRow(row), kSunTimesBoxWidth, kSunTimesBoxHeight, kBorder);
+constexpr DialogControl SunTimesBox(int id, int x, int row, int width = kSunTimesBoxWidth) {
+  return Edit(id, "", x, SunTimesRow(row), width, kSunTimesBoxHeight, kBorder);
 }
+// The Sun Times dialog's own boxes are wider: golden and blue hour hold intervals.
+constexpr int kSunTimesWideBox = 66;
+constexpr int kSunTimesWideEveningX = kSunTimesMorningX + kSunTimesWideBox + 4;
+constexpr int kSunTimesWidth = kSunTimesWideEveningX + kSunTimesWideBox + 6;
+constexpr DialogControl SunTimesWideBox(int id, int x, int row) {
+  return SunTimesBox(id, x, row, kSunTimesWideBox);
+}
+constexpr int kSunTimesNextRow = 9;
+constexpr int kSunTimesOkRow = SunTimesRow(kSunTimesNextRow) + 38;
 
 constexpr std::array kSunTimesControls = {
-    Label(suntimes::kDateLine, "", kSunTimesLabelX, 6, 196, 8),
-    Label(kUnaddressed, "Morning", kSunTimesMorningX, 19, kSunTimesBoxWidth, 8, kCentered),
-    Label(kUnaddressed, "Evening", kSunTimesEveningX, 19, kSunTimesBoxWidth, 8, kCentered),
+    Label(suntimes::kDateLine, "", kSunTimesLabelX, 6, kSunTimesWidth - 12, 8),
+    Label(kUnaddressed, "Morning", kSunTimesMorningX, 19, kSunTimesWideBox, 8, kCentered),
+    Label(kUnaddressed, "Evening", kSunTimesWideEveningX, 19, kSunTimesWideBox, 8, kCentered),
     SunTimesLabel("Sunrise / sunset:", 0),
-    SunTimesBox(suntimes::kSunrise, kSunTimesMorningX, 0),
-    SunTimesBox(suntimes::kSunset, kSunTimesEveningX, 0),
+    SunTimesWideBox(suntimes::kSunrise, kSunTimesMorningX, 0),
+    SunTimesWideBox(suntimes::kSunset, kSunTimesWideEveningX, 0),
     SunTimesLabel("Civil twilight:", 1),
-    SunTimesBox(suntimes::kCivilDawn, kSunTimesMorningX, 1),
-    SunTimesBox(suntimes::kCivilDusk, kSunTimesEveningX, 1),
+    SunTimesWideBox(suntimes::kCivilDawn, kSunTimesMorningX, 1),
+    SunTimesWideBox(suntimes::kCivilDusk, kSunTimesWideEveningX, 1),
     SunTimesLabel("Nautical twilight:", 2),
-    SunTimesBox(suntimes::kNauticalDawn, kSunTimesMorningX, 2),
-    SunTimesBox(suntimes::kNauticalDusk, kSunTimesEveningX, 2),
+    SunTimesWideBox(suntimes::kNauticalDawn, kSunTimesMorningX, 2),
+    SunTimesWideBox(suntimes::kNauticalDusk, kSunTimesWideEveningX, 2),
     SunTimesLabel("Astronomical twilight:", 3),
-    SunTimesBox(suntimes::kAstronomicalDawn, kSunTimesMorningX, 3),
-    SunTimesBox(suntimes::kAstronomicalDusk, kSunTimesEveningX, 3),
-    SunTimesLabel("Solar noon:", 4),
-    SunTimesBox(suntimes::kSolarNoon, kSunTimesMorningX, 4),
-    SunTimesLabel("Noon elevation:", 5),
-    SunTimesBox(suntimes::kNoonElevation, kSunTimesMorningX, 5),
-    Label(kUnaddressed, "deg.", kSunTimesMorningX + kSunTimesBoxWidth + 3, SunTimesRow(5) + 2, 16,
+    SunTimesWideBox(suntimes::kAstronomicalDawn, kSunTimesMorningX, 3),
+    SunTimesWideBox(suntimes::kAstronomicalDusk, kSunTimesWideEveningX, 3),
+    SunTimesLabel("Golden hour:", 4),
+    SunTimesWideBox(suntimes::kGoldenMorning, kSunTimesMorningX, 4),
+    SunTimesWideBox(suntimes::kGoldenEvening, kSunTimesWideEveningX, 4),
+    SunTimesLabel("Blue hour:", 5),
+    SunTimesWideBox(suntimes::kBlueMorning, kSunTimesMorningX, 5),
+    SunTimesWideBox(suntimes::kBlueEvening, kSunTimesWideEveningX, 5),
+    SunTimesLabel("Solar noon:", 6),
+    SunTimesWideBox(suntimes::kSolarNoon, kSunTimesMorningX, 6),
+    SunTimesLabel("Noon elevation:", 7),
+    SunTimesWideBox(suntimes::kNoonElevation, kSunTimesMorningX, 7),
+    Label(kUnaddressed, "deg.", kSunTimesMorningX + kSunTimesWideBox + 3, SunTimesRow(7) + 2, 16,
           8),
-    SunTimesLabel("Day length:", 6),
-    SunTimesBox(suntimes::kDayLength, kSunTimesMorningX, 6),
-    DefaultButton(cmd::kOk, "&Ok", 89, SunTimesRow(7) + 4, 32, 15),
+    SunTimesLabel("Day length:", 8),
+    SunTimesWideBox(suntimes::kDayLength, kSunTimesMorningX, 8),
+    Label(suntimes::kNextLine, "", kSunTimesLabelX, SunTimesRow(kSunTimesNextRow) + 2,
+          kSunTimesWidth - 12, 34),
+    DefaultButton(cmd::kOk, "&Ok", (kSunTimesWidth - 32) / 2, kSunTimesOkRow, 32, 15),
 };
 
 // The UV index of the day: the ground and air the user may change (two rows of
@@ -242,8 +259,8 @@ constexpr std::array kTemplates = {
     DialogTemplate{"WHEN", "Time of Day Data", 9, 20, 238, 133, kWhenControls},
     DialogTemplate{"DATEZONE", "Date and Zone", 20, 20, 216, 122, kDateZoneControls},
     DialogTemplate{"SUNUP", "For current observer position:", 126, 31, 160, 58, kSunupControls},
-    DialogTemplate{"SUNTIMES", "Sun Times for current observer position", 60, 20, 210,
-                   SunTimesRow(7) + 25, kSunTimesControls},
+    DialogTemplate{"SUNTIMES", "Sun Times for current observer position", 60, 20, kSunTimesWidth,
+                   kSunTimesOkRow + 21, kSunTimesControls},
     DialogTemplate{"UVINDEX", "UV Index for current observer position", 60, 20, 210,
                    UvRow(kUvRows) + 53, kUvIndexControls},
 };

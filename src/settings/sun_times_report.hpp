@@ -13,6 +13,9 @@ namespace azelo {
 struct SunTimesReport {
   std::string dateLine;  // the day and the zone the times are given in
   SunTimesTexts texts;   // "up all day" / "down all day" where a crossing is missing
+  // Where crossings do not happen, the dates and times they next do: "Next: sunrise
+  // 1996-01-15 11:35, sunset 1996-01-15 12:12"; empty when every crossing happens.
+  std::string nextLine;
 };
 
 // The sun times of the settings' observer (Longitude, Latitude, the zone the sun

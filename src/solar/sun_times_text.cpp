@@ -35,6 +35,18 @@ std::string SunEventText(const SunEvent& event, NoCrossingWords words) {
   return {};
 }
 
+std::string SunIntervalText(const SunInterval& interval, NoCrossingWords words) {
+  switch (interval.state) {
+    case SunEventState::Occurs:
+      return SunClockText(interval.startHours) + "-" + SunClockText(interval.endHours);
+    case SunEventState::AboveAllDay:
+      return std::string(words.above);
+    case SunEventState::BelowAllDay:
+      return std::string(words.below);
+  }
+  return {};
+}
+
 std::string DurationText(double hours) { return MinutesText(std::llround(hours * 60)); }
 
 std::string ElevationText(double elevationDeg, int decimals) {
@@ -42,17 +54,15 @@ std::string ElevationText(double elevationDeg, int decimals) {
 }
 
 SunTimesTexts FormatSunTimes(const SunTimes& times, NoCrossingWords words) {
-  return {SunClockText(times.solarNoonHours),
-          ElevationText(times.noonElevationDeg, 1),
-          SunEventText(times.sun.dawn, words),
-          SunEventText(times.sun.dusk, words),
-          SunEventText(times.civil.dawn, words),
-          SunEventText(times.civil.dusk, words),
-          SunEventText(times.nautical.dawn, words),
-          SunEventText(times.nautical.dusk, words),
-          SunEventText(times.astronomical.dawn, words),
-          SunEventText(times.astronomical.dusk, words),
-          DurationText(times.dayLengthHours)};
+  return {
+      SunClockText(times.solarNoonHours),           ElevationText(times.noonElevationDeg, 1),
+      SunEventText(times.sun.dawn, words),          SunEventText(times.sun.dusk, words),
+      SunEventText(times.civil.dawn, words),        SunEventText(times.civil.dusk, words),
+      SunEventText(times.nautical.dawn, words),     SunEventText(times.nautical.dusk, words),
+      SunEventText(times.astronomical.dawn, words), SunEventText(times.astronomical.dusk, words),
+      DurationText(times.dayLengthHours),           SunIntervalText(times.goldenMorning, words),
+      SunIntervalText(times.goldenEvening, words),  SunIntervalText(times.blueMorning, words),
+      SunIntervalText(times.blueEvening, words)};
 }
 
 }  // namespace azelo

@@ -25,6 +25,9 @@ std::string SunClockText(double localHours);
 // The time of a crossing, or the word for the way it does not happen.
 std::string SunEventText(const SunEvent& event, NoCrossingWords words);
 
+// A band's interval as "06:28-07:39", or the word for the way it does not happen.
+std::string SunIntervalText(const SunInterval& interval, NoCrossingWords words);
+
 // A duration rounded to the nearest minute, "HH:MM" ("24:00" for a whole day).
 std::string DurationText(double hours);
 
@@ -44,6 +47,11 @@ struct SunTimesTexts {
   std::string astronomicalDawn;
   std::string astronomicalDusk;
   std::string dayLength;
+  // Golden and blue hour: "06:28-07:39", or the word for the way they do not happen.
+  std::string goldenMorning;
+  std::string goldenEvening;
+  std::string blueMorning;
+  std::string blueEvening;
 };
 SunTimesTexts FormatSunTimes(const SunTimes& times, NoCrossingWords words);
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,7 +34,8 @@ struct Seen {
 constexpr int kBoxIds[] = {id::kSunrise,          id::kSunset,           id::kCivilDawn,
                            id::kCivilDusk,        id::kNauticalDawn,     id::kNauticalDusk,
                            id::kAstronomicalDawn, id::kAstronomicalDusk, id::kSolarNoon,
-                           id::kNoonElevation,    id::kDayLength};
+                           id::kNoonElevation,    id::kDayLength,        id::kGoldenMorning,
+                           id::kGoldenEvening,    id::kBlueMorning,      id::kBlueEvening};
 
 // Runs the dialog for the settings; when it comes up, notes what it shows and
 // presses "&Ok".
@@ -42,6 +44,7 @@ std::optional<Seen> RunAndRead(const Settings& settings) {
   ModalDriver driver([&](TemplateDialog& dialog) {
     Seen s{dialog.windowTitle(), {}};
     s.texts[id::kDateLine] = dialog.text(id::kDateLine);
+    s.texts[id::kNextLine] = dialog.text(id::kNextLine);
     for (int box : kBoxIds) s.texts[box] = dialog.text(box);
     seen = s;
     dialog.command(cmd::kOk);
@@ -78,6 +81,12 @@ TEST(SunTimesDialog, ShowsTheDefaultObserversDay) {
       {id::kSolarNoon, "12:09"},
       {id::kNoonElevation, "81.1"},
       {id::kDayLength, "14:16"},
+      // Golden hour from -4 to +6 deg, blue hour from -6 to -4 deg of the sun's centre.
+      {id::kGoldenMorning, "04:43-05:37"},
+      {id::kGoldenEvening, "18:41-19:34"},
+      {id::kBlueMorning, "04:32-04:43"},
+      {id::kBlueEvening, "19:34-19:45"},
+      {id::kNextLine, ""},
   };
   EXPECT_EQ(seen->texts, expected);
 }
@@ -103,6 +112,34 @@ TEST(SunTimesDialog, SaysWhichWayTheSunStaysWithoutAMessage) {
   }
 }
 
+TEST(SunTimesDialog, NamesTheNextDateOfACrossingThatDoesNotHappen) {
+  // Tromso's polar night of 1995: the sun rises again on January 15 of 1996
+  // (python3-ephem, sun's centre at -0.8333 deg: about 11:35 in zone +1); golden
+  // light lasts from -4 deg to noon, as the sun climbs no higher than -3.1 deg.
+  const std::optional<Seen> seen = RunAndRead(Tromso(12, 21));
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(seen->texts.at(id::kNextLine).startsWith("Next: sunrise 1996-01-1"))
+      << seen->texts.at(id::kNextLine).toStdString();
+  EXPECT_TRUE(seen->texts.at(id::kNextLine).contains(", sunset 1996-01-1"));
+  EXPECT_TRUE(seen->texts.at(id::kGoldenMorning).contains("-11:"))
+      << seen->texts.at(id::kGoldenMorning).toStdString();
+  // The midnight sun: every crossing is missing; the golden hour is not.
+  const std::optional<Seen> summer = RunAndRead(Tromso(6, 21));
+  ASSERT_TRUE(summer);
+  EXPECT_TRUE(summer->texts.at(id::kNextLine).startsWith("Next: sunrise 1995-07-2"))
+      << summer->texts.at(id::kNextLine).toStdString();
+  EXPECT_EQ(summer->texts.at(id::kBlueMorning), "up all day");
+  if (const char* dir = std::getenv("AZELO_DIALOG_PNG_DIR")) {
+    for (const auto& [name, settings] :
+         {std::pair{"polar night", Tromso(12, 21)}, std::pair{"midnight sun", Tromso(6, 21)},
+          std::pair{"default", Settings{}}}) {
+      SunTimesDialog dialog(nullptr, PrepareSunTimesReport(settings));
+      dialog.show();
+      dialog.grab().save(QString::fromUtf8(dir) + "/sun times " + name + ".png");
+    }
+  }
+}
+
 TEST(SunTimesDialog, AnUnsetZoneIsEstimatedFromTheLongitude) {
   Settings settings;
   settings.TimeZone = kTimeZoneNotSet;
@@ -118,6 +155,12 @@ TEST(SunTimesDialog, EveryTextFitsItsBoxAndBoxesAreReadOnly) {
   SunTimesReport report;
   report.dateLine = "Sep 30 1995, local standard time (zone +12)";
   report.texts.sunrise = "down all day";
+  report.texts.goldenMorning = "-00:59-24:59";
+  // The longest next line: all eight crossings of the midnight sun.
+  report.nextLine =
+      "Next: sunrise 1995-07-26 00:42, sunset 1995-07-25 23:37, civil dawn 1995-08-09 00:04, "
+      "civil dusk 1995-08-08 23:56, nautical dawn 1995-08-25 00:01, nautical dusk 1995-08-24 "
+      "23:58, astronomical dawn 1995-09-10 00:00, astronomical dusk 1995-09-09 23:59";
   SunTimesDialog dialog(nullptr, report);
   dialog.show();
   for (int box : kBoxIds) {
@@ -129,10 +172,15 @@ TEST(SunTimesDialog, EveryTextFitsItsBoxAndBoxesAreReadOnly) {
     option.initFrom(e);
     const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
     EXPECT_LE(e->fontMetrics().horizontalAdvance("down all day"), inside.width());
+    EXPECT_LE(e->fontMetrics().horizontalAdvance("-00:59-24:59"), inside.width());
   }
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     SCOPED_TRACE(label->text().toStdString());
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().remove('&')), label->width());
+    if (label->wordWrap() && label->text().size() > 60) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    } else {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().remove('&')), label->width());
+    }
   }
   QTest::keyClick(dialog.edit(id::kSunrise), Qt::Key_A);
   EXPECT_EQ(dialog.text(id::kSunrise), "down all day");

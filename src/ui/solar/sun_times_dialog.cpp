@@ -23,6 +23,7 @@ SunTimesDialog::SunTimesDialog(QWidget* owner, const SunTimesReport& report)
     : TemplateDialog(SunTimesTemplate(), owner) {
   namespace id = ctl::suntimes;
   setText(id::kDateLine, QString::fromStdString(report.dateLine));
+  setText(id::kNextLine, QString::fromStdString(report.nextLine));
   const SunTimesTexts& t = report.texts;
   const std::pair<int, const std::string*> kBoxes[] = {
       {id::kSunrise, &t.sunrise},
@@ -36,6 +37,10 @@ SunTimesDialog::SunTimesDialog(QWidget* owner, const SunTimesReport& report)
       {id::kSolarNoon, &t.solarNoon},
       {id::kNoonElevation, &t.noonElevation},
       {id::kDayLength, &t.dayLength},
+      {id::kGoldenMorning, &t.goldenMorning},
+      {id::kGoldenEvening, &t.goldenEvening},
+      {id::kBlueMorning, &t.blueMorning},
+      {id::kBlueEvening, &t.blueEvening},
   };
   for (const auto& [boxId, text] : kBoxes) {
     QLineEdit* box = edit(boxId);
