@@ -363,6 +363,9 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     json.key("rows").beginArray(true);
   }
 
+  // The reference algorithm is good to 0.0003 deg: its angles to the 0.00001 deg
+  // its report prints; the window's formula's (about 0.01 deg) to 0.0001.
+  const int angleDecimals = spa ? 5 : 4;
   const long long step = everyMinutes ? *everyMinutes * 60 : 1;
   for (long long utc = first; utc <= last; utc += step) {
     const SunNow sun = spa ? SpaSun(utc, observer, sunModel)
@@ -414,10 +417,10 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     } else if (format == OutputFormat::Csv) {
       out.append(local).append(",").append(universal);
       for (const std::string& v :
-           {Number(sun.azimuthDeg, 4), Number(sun.geometricDeg, 4), Number(sun.apparentDeg, 4),
-            Number(sun.declinationDeg, 4), Number(sun.hourAngleDeg, 4),
-            Number(sun.equationOfTimeMin, 3), airMassText, optional(uv, 2),
-            std::string(above ? "true" : "false"), optional(shadowM, 3),
+           {Number(sun.azimuthDeg, angleDecimals), Number(sun.geometricDeg, angleDecimals),
+            Number(sun.apparentDeg, angleDecimals), Number(sun.declinationDeg, angleDecimals),
+            Number(sun.hourAngleDeg, angleDecimals), Number(sun.equationOfTimeMin, 3), airMassText,
+            optional(uv, 2), std::string(above ? "true" : "false"), optional(shadowM, 3),
             optional(shadowAzimuthDeg, 4)}) {
         out.append(",").append(v);
       }
@@ -433,11 +436,13 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
       json.beginObject();
       json.key("local_time").string(local);
       json.key("utc_time").string(universal);
-      json.key("azimuth_deg").numberText(Number(sun.azimuthDeg, 4));
-      json.key("elevation_deg").numberText(Number(sun.geometricDeg, 4));
-      json.key("apparent_elevation_deg").numberText(Number(sun.apparentDeg, 4));
-      json.key("declination_deg").numberText(Number(sun.declinationDeg, 4));
-      json.key("hour_angle_deg").numberText(Number(sun.hourAngleDeg, 4));
+      json.key("azimuth_deg").numberText(Number(sun.azimuthDeg, angleDecimals));
+      json.key("elevation_deg").numberText(Number(sun.geometricDeg, angleDecimals));
+      json.key("apparent_elevation_deg").numberText(Number(sun.apparentDeg, angleDecimals));
+      // The apparent (topocentric, refracted) zenith angle: 90 - apparent elevation.
+      json.key("zenith_deg").numberText(Number(90 - sun.apparentDeg, angleDecimals));
+      json.key("declination_deg").numberText(Number(sun.declinationDeg, angleDecimals));
+      json.key("hour_angle_deg").numberText(Number(sun.hourAngleDeg, angleDecimals));
       json.key("equation_of_time_min").numberText(Number(sun.equationOfTimeMin, 3));
       json.key("air_mass");
       numberOrNull(airMassText);

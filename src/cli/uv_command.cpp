@@ -10,6 +10,7 @@
 #include "cli/commands.hpp"
 #include "cli/event_instants.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
 #include "cli/uv_options.hpp"
 #include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
@@ -52,7 +53,8 @@ struct UvInputs {
   int atmosphereModel = 0;
   double ozoneDu = 0;
   UvConditions conditions;
-  double spf = 0;  // 0: none given
+  double spf = 0;     // 0: none given
+  SunModel sunModel;  // the formula of the sun's position over the day
 };
 
 // The sun protection factor as the output names it.
@@ -134,6 +136,7 @@ void WriteOwnInputs(JsonWriter& json, const UvInputs& in) {
   json.key("atmosphere_name").string(AtmosphereModelOf(in.atmosphereModel).optionName);
   json.key("ozone_du").numberText(OzoneText(in.ozoneDu));
   WriteUvJsonInputs(json, in.conditions);
+  WriteSunModelJsonInputs(json, in.sunModel, false);
   json.key("spf");
   if (in.spf > 0) {
     json.numberText(SpfText(in.spf));
@@ -239,9 +242,11 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
   std::optional<double> spf;
   std::optional<double> zenith;
   UvOptions uvOptions;
+  SunModelOptions sunOptions;
   while (const auto name = reader.next()) {
     if (ReadPlaceOption(*name, reader, placeOptions)) continue;
     if (ReadUvOption(*name, reader, uvOptions)) continue;
+    if (ReadSunModelOption(*name, reader, sunOptions)) continue;
     if (*name == "--atmosphere") {
       model = ParseAtmosphereOption(reader.value(), "uv");
     } else if (*name == "--ozone") {
@@ -261,7 +266,8 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
                        std::string(text) + "'");
       }
     } else if (*name == "--help") {
-      context.out << kUsage << kPlaceOptionsHelp << kUvOptionsHelp << kUvConditionsHelp << kExample;
+      context.out << kUsage << kPlaceOptionsHelp << kUvOptionsHelp << kUvConditionsHelp
+                  << kSunModelOptionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();
@@ -279,6 +285,8 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
     }
     inputs.conditions = ResolveUvConditions(uvOptions, startConditions);
     inputs.spf = spf.value_or(0);
+    // The reference algorithm's site is the ground the index is computed for.
+    inputs.sunModel = ResolveSunModel(sunOptions, inputs.conditions.altitudeM);
   };
   if (zenith) {
     if (GivesPlaceOrDate(placeOptions)) {
@@ -286,6 +294,10 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
           "--zenith takes no place, zone or date: it gives the index for the angle alone", true);
     }
     if (spf) throw BadInput("--spf needs a day: it cannot be used with --zenith", true);
+    if (sunOptions.algorithm) {
+      throw BadInput("--zenith gives the sun's angle itself: --algorithm has nothing to compute",
+                     true);
+    }
     const Settings start = ReadStartSettings(context, prompter);
     resolveAtmosphere(start.AtmosphereModel, UvConditionsOf(start));
     BufferedOutput output(context.out);
@@ -313,7 +325,11 @@ int RunUvCommand(const Context& context, std::span<const std::string_view> args)
     const std::string iso = IsoDate(date);
     const UvAtmosphere atmosphere = MakeUvAtmosphere(inputs.ozoneDu, inputs.conditions);
     const Observer observer = DayObserver(place, date);
-    const UvDay uv = ComputeUvDay(observer, date, atmosphere, inputs.spf);
+    const UvDay uv =
+        inputs.sunModel.algorithm == SunAlgorithm::Spa
+            ? ComputeUvDayFromCosines(SpaSunCosinesOfDay(observer, date, inputs.sunModel), date,
+                                      atmosphere, inputs.spf)
+            : ComputeUvDay(observer, date, atmosphere, inputs.spf);
     UvDayTexts texts = FormatUvDay(uv);
     if (format != OutputFormat::Text) {
       // CSV and JSON give the times as ISO 8601 local times with their offset.

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "solar/calendar.hpp"
 #include "solar/solar_position.hpp"
+#include "solar/spa.hpp"
 #include "solar/time_conversions.hpp"
 #include "solar/uv_index.hpp"
 #include "solar/uv_model.hpp"
@@ -149,8 +151,30 @@ std::string_view UvCategoryName(UvCategory category) {
   return "Low";
 }
 
+std::array<double, kMinutesPerDay + 1> SpaSunCosinesOfDay(const Observer& observer,
+                                                          const CalendarDay& date,
+                                                          const SunModel& model) {
+  const double dayStart =
+      kUnixEpochJulianDay + static_cast<double>(DaysSinceEpoch(date)) - observer.zoneHours / 24;
+  const double deltaT = DeltaTOnDate(model, date) / 86400;
+  const SpaObserverFrame frame(SpaSiteOf(model, observer.latitudeDeg, observer.longitudeDeg));
+  SpaSunInterpolator sun;
+  std::array<double, kMinutesPerDay + 1> mu{};
+  for (int minute = 0; minute <= kMinutesPerDay; ++minute) {
+    const double julianDay = dayStart + minute / 1440.0;
+    const SpaPosition p = frame.position(sun.at(julianDay + deltaT), julianDay);
+    mu[static_cast<std::size_t>(minute)] = std::sin(p.elevationDeg * kRadiansPerDegree);
+  }
+  return mu;
+}
+
 UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
                    const UvAtmosphere& atmosphere, double spf) {
+  return ComputeUvDayFromCosines(SunCosinesOfDay(observer, date), date, atmosphere, spf);
+}
+
+UvDay ComputeUvDayFromCosines(const std::array<double, kMinutesPerDay + 1>& mu,
+                              const CalendarDay& date, const UvAtmosphere& atmosphere, double spf) {
   UvDay day;
   day.ozoneDu = atmosphere.ozoneDu;
   day.atmosphere = atmosphere;
@@ -161,7 +185,6 @@ UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
   const std::shared_ptr<const UvIndexTable> table = UvIndexTableFor(atmosphere);
   const double factor = day.earthSunFactor;
   double sum = 0;  // trapezoidal sum of the index over the minutes
-  const std::array<double, kMinutesPerDay + 1> mu = SunCosinesOfDay(observer, date);
   for (int minute = 0; minute <= kMinutesPerDay; ++minute) {
     const double hours = minute / 60.0;
     const double index = table->atCosine(mu[static_cast<std::size_t>(minute)]) * factor;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "solar/observer.hpp"
+#include "solar/sun_model.hpp"
 #include "solar/uv_model.hpp"
 
 // The clear-sky UV index over one day for one observer: its peak and when, the hours
@@ -99,5 +100,18 @@ inline constexpr double kMaxSpf = 100;
 //             (index x kUvIndexIrradiance W/m^2 x 60 s per minute)
 UvDay ComputeUvDay(const Observer& observer, const CalendarDay& date,
                    const UvAtmosphere& atmosphere, double spf = 0);
+
+// The same summary from the cosines of the sun's zenith angle at the day's whole
+// minutes 0:00..24:00 of local standard time (SunCosinesOfDay, SpaSunCosinesOfDay).
+UvDay ComputeUvDayFromCosines(const std::array<double, kMinutesPerDay + 1>& cosines,
+                              const CalendarDay& date, const UvAtmosphere& atmosphere,
+                              double spf = 0);
+
+// The cosines of the reference algorithm's apparent (topocentric, refracted) zenith
+// angle at every whole minute 0:00..24:00 of local standard time, from the
+// geocentric sun interpolated over the day (SpaSunInterpolator).
+std::array<double, kMinutesPerDay + 1> SpaSunCosinesOfDay(const Observer& observer,
+                                                          const CalendarDay& date,
+                                                          const SunModel& model);
 
 }  // namespace azelo

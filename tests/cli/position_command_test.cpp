@@ -175,8 +175,10 @@ TEST_F(PositionCommandTest, ReferenceAlgorithmGivesTheReportsExample) {
                          "json"});
   ASSERT_EQ(o.code, 0) << o.err;
   const nlohmann::json row = FirstRow(o);
-  EXPECT_NEAR(row["apparent_elevation_deg"].get<double>(), 90 - 50.11162, 1e-4);
-  EXPECT_NEAR(row["azimuth_deg"].get<double>(), 194.34024, 1e-4);
+  // To the report's five decimals.
+  EXPECT_EQ(row["zenith_deg"].dump(), "50.11162");
+  EXPECT_EQ(row["azimuth_deg"].dump(), "194.34024");
+  EXPECT_NEAR(row["apparent_elevation_deg"].get<double>(), 90 - 50.11162, 1e-5);
 }
 
 }  // namespace

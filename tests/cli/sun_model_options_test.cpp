@@ -85,6 +85,29 @@ TEST_F(SunModelOptionsTest, TheDefaultStaysTheWindowsFormula) {
   EXPECT_NE(plain.out, spa.out);
 }
 
+TEST_F(SunModelOptionsTest, UvDayFollowsTheReferenceSun) {
+  // At sea level the two formulas differ by hundredths of a degree and by the
+  // refraction: the day's peak index and its minute agree closely, and the JSON
+  // names the algorithm.
+  const std::vector<std::string> day = {
+      "uv",     "--lat",      "39.74",        "--lon", "-105.18",  "--zone", "-7",
+      "--date", "2026-06-21", "--atmosphere", "2",     "--format", "json"};
+  const Outcome almanac = run(day);
+  const Outcome spa = run(With(day, {"--algorithm", "spa"}));
+  ASSERT_EQ(almanac.code, 0) << almanac.err;
+  ASSERT_EQ(spa.code, 0) << spa.err;
+  const nlohmann::json a = nlohmann::json::parse(almanac.out);
+  const nlohmann::json b = nlohmann::json::parse(spa.out);
+  EXPECT_EQ(a["inputs"]["algorithm"], "almanac");
+  EXPECT_EQ(b["inputs"]["algorithm"], "spa");
+  EXPECT_NEAR(a["days"][0]["uv_index_max"].get<double>(),
+              b["days"][0]["uv_index_max"].get<double>(), 0.15);
+  EXPECT_EQ(a["days"][0]["uv_index_max_time"], b["days"][0]["uv_index_max_time"]);
+  EXPECT_NE(almanac.out, spa.out);
+  const Outcome zenith = run({"uv", "--zenith", "30", "--ozone", "300", "--algorithm", "spa"});
+  EXPECT_EQ(zenith.code, kExitBadInput);
+}
+
 TEST_F(SunModelOptionsTest, BadValuesAreRefusedWithTheirOption) {
   struct Case {
     std::vector<std::string> args;
@@ -101,7 +124,7 @@ TEST_F(SunModelOptionsTest, BadValuesAreRefusedWithTheirOption) {
       {{"--algorithm", "spa", "--temperature", "hot"}, "--temperature needs degrees Celsius"},
       {{"--algorithm", "spa", "--delta-t", "nan"}, "--delta-t needs seconds"},
   };
-  for (const char* command : {"table", "suntimes"}) {
+  for (const char* command : {"table", "suntimes", "uv"}) {
     for (const Case& c : cases) {
       std::vector<std::string> args = {command};
       args = With(With(args, place), c.args);

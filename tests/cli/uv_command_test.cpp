@@ -52,8 +52,8 @@ TEST_F(UvCommandTest, JsonHasTheSharedShapeAndTheCoresNumbers) {
   EXPECT_EQ(doc["inputs"], nlohmann::json::parse(R"({"latitude_deg":-33.87,
       "longitude_deg":151.2,"zone":"UTC+10:00","first_date":"2026-12-21","days":2,
       "atmosphere":2,"atmosphere_name":"midlatitude-summer","ozone_du":280,
-      "altitude_m":0,"surface":"grass","albedo":0.03,"aerosol_tau550":0.1,"spf":null,
-      "sky":"clear sky; clouds not modelled"})"));
+      "altitude_m":0,"surface":"grass","albedo":0.03,"aerosol_tau550":0.1,
+      "algorithm":"almanac","spf":null,"sky":"clear sky; clouds not modelled"})"));
   ASSERT_EQ(doc["days"].size(), 2u);
   EXPECT_EQ(doc["days"][0]["date"], "2026-12-21");
   EXPECT_EQ(doc["days"][1]["date"], "2026-12-22");
