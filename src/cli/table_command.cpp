@@ -27,9 +27,11 @@ constexpr const char* kUsage =
     "universal time, the sun's azimuth and elevation (degrees) and the visible, UV-A\n"
     "and UV-B sky radiance (W/(m^2 sr)); CSV and JSON add the clear-sky UV index\n"
     "(radiative transfer for the ozone, altitude, ground and aerosol; clouds not\n"
-    "modelled). Options not given take the window's values: the settings file's\n"
-    "position, zone, atmosphere and UV Index dialog values, 6 to 20 h, 60 min; the\n"
-    "date is today in the place's zone.\n"
+    "modelled), the sun's declination (degrees), the equation of time (minutes) and\n"
+    "the relative air mass (Kasten and Young 1989, at the geometric elevation; empty\n"
+    "with the sun below the horizon). Options not given take the window's values:\n"
+    "the settings file's position, zone, atmosphere and UV Index dialog values, 6 to\n"
+    "20 h, 60 min; the date is today in the place's zone.\n"
     "\n";
 
 constexpr const char* kExample =
