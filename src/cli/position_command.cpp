@@ -374,7 +374,7 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     const CalendarDay utcDate = DateOfDays(FloorDiv(utc, kSecondsPerDay));
     // NaN without an ozone column: no index.
     const double uv = uvTable
-                          ? uvTable->atElevation(sun.apparentDeg) * EarthSunFactorOfDate(utcDate)
+                          ? uvTable->atElevation(sun.geometricDeg) * EarthSunFactorOfDate(utcDate)
                           : std::numeric_limits<double>::quiet_NaN();
     // The sun's upper limb above the visible (dipped) horizon.
     const bool above = sun.apparentDeg + kSunSemidiameterDeg > -dipDeg;
