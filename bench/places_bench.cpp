@@ -17,8 +17,25 @@ namespace {
 // types (thousands of matches). The goal is well under the 2 ms of a keystroke.
 const char* const kQueries[] = {"Tromso", "Portland, Maine", "Portland ME", "san", "b"};
 
+// One cache file for the run, made at the first use: each benchmark opens the index
+// from it rather than reading the sources again.
+struct Cache {
+  testing::TempFolder folder;
+  std::string path = folder / "places.index";
+  GeonamesSources sources = GeonamesSources::System();
+  std::unique_ptr<PlaceIndex> open() {
+    return OpenCachedPlaceIndex(path, GeonamesSourceStamp(sources),
+                                [&] { return MakeGeonamesPlaceIndex(sources); });
+  }
+};
+
+Cache& SharedCache() {
+  static Cache cache;
+  return cache;
+}
+
 void BM_FindPlaces(benchmark::State& state) {
-  const std::unique_ptr<PlaceIndex> index = MakeGeonamesPlaceIndex(GeonamesSources::System());
+  const std::unique_ptr<PlaceIndex> index = SharedCache().open();
   const char* query = kQueries[state.range(0)];
   state.SetLabel(query);
   for (auto _ : state) benchmark::DoNotOptimize(index->find(query));
@@ -36,20 +53,15 @@ BENCHMARK(BM_MakePlaceIndex)->Unit(benchmark::kMillisecond);
 // What a command with --place, or the first Find Place, pays at every later start:
 // the sources' stamp and the cache file mapped and checked.
 void BM_OpenCachedPlaceIndex(benchmark::State& state) {
-  const testing::TempFolder dir;
-  const std::string path = dir / "places.index";
-  const GeonamesSources sources = GeonamesSources::System();
-  auto build = [&] { return MakeGeonamesPlaceIndex(sources); };
-  OpenCachedPlaceIndex(path, GeonamesSourceStamp(sources), build);  // writes the cache
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(OpenCachedPlaceIndex(path, GeonamesSourceStamp(sources), build));
-  }
+  Cache& cache = SharedCache();
+  cache.open();  // the file, as an earlier start left it
+  for (auto _ : state) benchmark::DoNotOptimize(cache.open());
 }
 BENCHMARK(BM_OpenCachedPlaceIndex)->Unit(benchmark::kMillisecond);
 
 // The place nearest a typed position, as a command without a zone looks it up.
 void BM_NearestPlace(benchmark::State& state) {
-  const std::unique_ptr<PlaceIndex> index = MakeGeonamesPlaceIndex(GeonamesSources::System());
+  const std::unique_ptr<PlaceIndex> index = SharedCache().open();
   for (auto _ : state) benchmark::DoNotOptimize(index->nearest(39.9, 116.4, 300));
 }
 BENCHMARK(BM_NearestPlace)->Unit(benchmark::kMicrosecond);

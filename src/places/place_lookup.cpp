@@ -56,6 +56,20 @@ const char* FoldOf(char32_t c, bool transliterate) {
   return nullptr;
 }
 
+// The lower-case letter of a capital of the Cyrillic and Greek alphabets (which
+// the translations write the names of Russia, Ukraine, Greece ... in); any other
+// character as it is.
+char32_t LowerCyrillicOrGreek(char32_t c) {
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;                // А..Я
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;                // Ѐ..Џ
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;  // Α..Ω
+  if (c == 0x386) return 0x3AC;                                 // Ά
+  if (c >= 0x388 && c <= 0x38A) return c + 0x25;                // Έ Ή Ί
+  if (c == 0x38C) return 0x3CC;                                 // Ό
+  if (c == 0x38E || c == 0x38F) return c + 0x3F;                // Ύ Ώ
+  return c;
+}
+
 // Whether needle begins a word of haystack (both folded: words split by one blank).
 bool BeginsAWord(std::string_view haystack, std::string_view needle) {
   if (needle.empty()) return false;
@@ -205,7 +219,9 @@ std::string WithSaint(std::string_view folded, bool keepLast) {
 // The flat index. Every section starts on an 8-byte boundary; texts are NUL-ended
 // in one string section, whose offset 0 holds the empty text.
 constexpr char kMagic[8] = {'A', 'Z', 'P', 'L', 'A', 'C', 'E', 'S'};
-constexpr std::uint32_t kFormatVersion = 1;
+// Raise it when the layout or the folding of the names changes: an index made
+// before is then refused (and a cache of it made again).
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 struct Header {
@@ -328,6 +344,9 @@ std::string FoldPlaceText(std::string_view text, bool transliterate) {
           (static_cast<char32_t>(c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
       if (const char* plain = FoldOf(code, transliterate)) {
         folded += plain;
+      } else if (const char32_t lower = LowerCyrillicOrGreek(code); lower != code) {
+        folded += static_cast<char>(0xC0 | (lower >> 6));
+        folded += static_cast<char>(0x80 | (lower & 0x3F));
       } else {
         folded.append(text.substr(i, 2));
       }

@@ -130,7 +130,8 @@ std::string PlaceFullName(const PlaceRecord& place);
 // their plain ones ("Tromsø" -> "tromso", "Straße" -> "strasse"), apostrophes
 // dropped ("Nuku'alofa" -> "nukualofa"), other ASCII punctuation and blanks as one
 // blank between words ("Saint-Louis", "St. Louis" -> "saint louis", "st louis"),
-// none at either end. Other characters stay as they are. transliterate writes ä, ö,
+// none at either end; Cyrillic and Greek capitals in lower case ("Москва" ->
+// "москва"). Other characters stay as they are. transliterate writes ä, ö,
 // ü, ø and å (either case) as ae, oe, ue, oe and aa, as German and the Nordic
 // languages do without those letters ("Zürich" -> "zuerich").
 std::string FoldPlaceText(std::string_view text, bool transliterate = false);

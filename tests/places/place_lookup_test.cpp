@@ -27,7 +27,10 @@ TEST(FoldPlaceText, CaseAccentsAndPunctuation) {
       {"St. Louis", "st louis"},
       {"  New   York  ", "new york"},
       {"Nuku'alofa", "nukualofa"},
-      {"Москва", "Москва"},  // left as it is: no letter of the table
+      {"Москва", "москва"},  // Cyrillic and Greek in lower case
+      {"ЁЛКИ Київ", "ёлки київ"},
+      {"Αθήνα ΑΘΉΝΑ", "αθήνα αθήνα"},
+      {"東京", "東京"},  // left as it is: no letter of the tables
       {"", ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(FoldPlaceText(c.text), c.folded) << c.text;
