@@ -9,6 +9,7 @@
 #include "settings/sun_observer.hpp"
 #include "solar/calendar.hpp"
 #include "solar/time_conversions.hpp"
+#include "solar/time_zone.hpp"
 #include "zoneinfo/system_zone.hpp"
 
 namespace azelo {
@@ -123,9 +124,21 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
     return DialogOutcome::StayOpen;
   }
   const std::string zone = StripBlanks(boxes.zone);
-  if (!zone.empty() && !MakeNamedZone(zone)) {
+  const std::unique_ptr<ZoneRule> named = zone.empty() ? nullptr : MakeNamedZone(zone);
+  if (!zone.empty() && !named) {
     RefuseZone(dialog, zone);
     return DialogOutcome::StayOpen;
+  }
+  // As the observer dialog asks of a zone far from the longitude's: a zone named
+  // for another part of the world shifts every time of the day by hours.
+  if (named) {
+    const double expected = EstimateTimeZone(s.Longitude);
+    const double standard = named->standardHours({boxes.month, boxes.day, year.year});
+    if ((standard < expected - 1 || standard > expected + 1) &&
+        dialog.ask({"Time zone value is probably incorrect! Are you sure  ?", "** WARNING ! **",
+                    Buttons::YesNo, Icon::None}) != Answer::Yes) {
+      return DialogOutcome::StayOpen;
+    }
   }
   if (boxes.day > DaysInMonthOf(boxes.month, year.year)) {
     Refuse(dialog,

@@ -87,6 +87,7 @@ TEST(AcceptDateZone, ChecksYearZoneAndTheDayInTheYear) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Settings s;
+    s.Longitude = 13.4;  // Berlin's: Europe/Berlin is no far zone
     const auto before = DateZoneOf(s);
     ScriptedPrompter dialog;
     EXPECT_EQ(AcceptDateZone(s, c.boxes, dialog, ""), c.outcome);
@@ -102,8 +103,31 @@ TEST(AcceptDateZone, ChecksYearZoneAndTheDayInTheYear) {
   }
 }
 
+// A zone far from the longitude's asks the observer dialog's question: No keeps
+// the dialog open with nothing changed, Yes takes the zone.
+TEST(AcceptDateZone, AFarZoneAsksFirst) {
+  const Message kQuestion{"Time zone value is probably incorrect! Are you sure  ?",
+                          "** WARNING ! **", Buttons::YesNo, Icon::None};
+  Settings s;  // 106.78 W, about -7
+  ScriptedPrompter no({Answer::No});
+  EXPECT_EQ(AcceptDateZone(s, {"2024", "Europe/Berlin", false, 6, 21}, no, ""),
+            DialogOutcome::StayOpen);
+  EXPECT_EQ(no.shown(), Shown{kQuestion});
+  EXPECT_EQ(s.ZoneName, "");
+  ScriptedPrompter yes({Answer::Yes});
+  EXPECT_EQ(AcceptDateZone(s, {"2024", "Europe/Berlin", false, 6, 21}, yes, ""),
+            DialogOutcome::Close);
+  EXPECT_EQ(s.ZoneName, "Europe/Berlin");
+  // Denver's own zone is near: no question.
+  ScriptedPrompter near;
+  EXPECT_EQ(AcceptDateZone(s, {"2024", "America/Denver", false, 6, 21}, near, ""),
+            DialogOutcome::Close);
+  EXPECT_EQ(near.shown(), Shown{});
+}
+
 TEST(AcceptDateZone, StoresTextsAndMarksTheSunriseStale) {
   Settings s;
+  s.Longitude = 13.4;
   s.SunriseStale = false;
   ScriptedPrompter dialog;
   ASSERT_EQ(AcceptDateZone(s, {" 2024", "Europe/Berlin ", true, 3, 31}, dialog, ""),
@@ -209,6 +233,7 @@ TEST_F(DateZoneFileTest, AnOlderFileReadsAsBefore) {
 TEST_F(DateZoneFileTest, OkWritesTheNewKeysAndKeepsThePositionsKeys) {
   WriteBytes(path(), kPositionOnly);
   Settings s;
+  s.Longitude = 7.5;
   ScriptedPrompter dialog;
   ASSERT_EQ(AcceptDateZone(s, {"2024", "Europe/Berlin", true, 3, 31}, dialog, path()),
             DialogOutcome::Close);

@@ -345,6 +345,12 @@ TEST(FindPlaceDialog, TakesAZoneBeyondTheTypedRange) {
     EXPECT_EQ(state.settings.TimeZone, c.zone);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text, "Save new observer postion in AZELO.INI");
+    // The Run takes the zone as it is: no message, a complete table.
+    state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
+    ScriptedPrompter window;
+    BuildRunTable(state.settings, state.radianceData(), state.worksheet(), window);
+    EXPECT_TRUE(window.shown().empty());
+    EXPECT_TRUE(state.RunComplete);
   }
 
   AppState typed;

@@ -385,6 +385,7 @@ TEST(DateZoneDialog, OpensWithTheSettingsAndTabsInTheirOrder) {
 
 TEST(DateZoneDialog, TodayThenOkSetsTheYearAndTheDateOfTimeOfDayData) {
   AppState state;
+  state.settings.Longitude = 13.4;
   testing::TempFolder folder;
   PrompterScript script;
   DateZoneDialog dialog(nullptr, state.settings, folder / "AZELO.INI", script.factory(),
