@@ -374,7 +374,7 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     const CalendarDay utcDate = DateOfDays(FloorDiv(utc, kSecondsPerDay));
     const std::optional<double> uv =
         uvTable
-            ? std::optional(uvTable->atElevation(sun.apparentDeg) * EarthSunFactorOfDate(utcDate))
+            ? std::optional(uvTable->atElevation(sun.geometricDeg) * EarthSunFactorOfDate(utcDate))
             : std::nullopt;
     // The sun's upper limb above the visible (dipped) horizon.
     const bool above = sun.apparentDeg + kSunSemidiameterDeg > -dipDeg;

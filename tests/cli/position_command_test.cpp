@@ -10,6 +10,7 @@
 #include "cli/command_line.hpp"
 
 #include <nlohmann/json.hpp>
+#include "solar/uv_model.hpp"
 
 namespace azelo::cli {
 namespace {
@@ -178,6 +179,51 @@ TEST_F(PositionCommandTest, ReferenceAlgorithmGivesTheReportsExample) {
   EXPECT_EQ(row["zenith_deg"].dump(), "50.11162");
   EXPECT_EQ(row["azimuth_deg"].dump(), "194.34024");
   EXPECT_NEAR(row["apparent_elevation_deg"].get<double>(), 90 - 50.11162, 1e-5);
+}
+
+}  // namespace
+}  // namespace azelo::cli
+
+namespace azelo::cli {
+namespace {
+
+// The UV index is the radiative-transfer model's at the geometric elevation, as the
+// table's column and the day's summary take it: 0 once the sun's centre is at or
+// below the horizon, though refraction still lifts it into view; and it follows the
+// ground and air given.
+TEST_F(PositionCommandTest, UvIndexIsZeroWithTheSunsCentreDownAndFollowsTheGround) {
+  const Outcome r =
+      run({"position", "--lat", "52.52", "--lon", "13.40", "--zone", "1", "--at",
+           "2026-06-21T20:20", "--until", "2026-06-21T20:50", "--every", "1", "--format", "json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  int refractedOnly = 0;
+  for (const nlohmann::json& row : doc["rows"]) {
+    const double geometric = row["elevation_deg"].get<double>();
+    const double uv = row["uv_index"].get<double>();
+    if (geometric <= 0) {
+      EXPECT_EQ(uv, 0) << row["local_time"];
+      if (row["apparent_elevation_deg"].get<double>() > 0) ++refractedOnly;
+    } else {
+      EXPECT_GT(uv, 0) << row["local_time"];
+    }
+  }
+  EXPECT_GT(refractedOnly, 0);  // the instants the apparent elevation would have counted
+
+  const std::vector<std::string> noon = {
+      "position",         "--lat",    "52.52", "--lon", "13.40", "--zone", "1", "--at",
+      "2026-06-21T13:00", "--format", "json"};
+  std::vector<std::string> snow = noon;
+  snow.insert(snow.end(), {"--surface", "fresh-snow", "--altitude", "2000", "--aerosol", "0"});
+  const nlohmann::json low = nlohmann::json::parse(run(noon).out);
+  const nlohmann::json high = nlohmann::json::parse(run(snow).out);
+  EXPECT_EQ(high["inputs"]["surface"], "fresh-snow");
+  EXPECT_EQ(high["inputs"]["altitude_m"], 2000);
+  const double zenith = 90 - low["rows"][0]["elevation_deg"].get<double>();
+  const double factor =
+      UvIndexAtZenith({332, 2000, 0.8, 0}, zenith) / UvIndexAtZenith({332, 0, 0.03, 0.1}, zenith);
+  EXPECT_NEAR(high["rows"][0]["uv_index"].get<double>() / low["rows"][0]["uv_index"].get<double>(),
+              factor, 0.005);
 }
 
 }  // namespace
