@@ -38,6 +38,30 @@ void AppendIsoMinute(std::string& out, const ZoneRule& zone, long long utcSecond
   AppendUtcOffset(out, zone.offsetAt(utcSeconds));
 }
 
+void IsoMinuteWriter::append(std::string& out, long long utcSeconds) {
+  const long long offset = zone_.offsetAt(utcSeconds);
+  if (offset != offset_) {
+    offset_ = offset;
+    offsetText_.clear();
+    AppendUtcOffset(offsetText_, offset);
+  }
+  const long long local = utcSeconds + offset;
+  const long long day = FloorDiv(local, kSecondsPerDay);
+  if (day != day_) {
+    day_ = day;
+    std::string text;
+    AppendIsoDate(text, DateOfDays(day));
+    text += 'T';
+    text.copy(date_, sizeof date_);
+  }
+  const long long minuteOfDay = (local - day * kSecondsPerDay) / 60;
+  out.append(date_, sizeof date_);
+  AppendTwoDigits(out, minuteOfDay / 60);
+  out += ':';
+  AppendTwoDigits(out, minuteOfDay % 60);
+  out += offsetText_;
+}
+
 std::string IsoMinute(const ZoneRule& zone, long long utcSeconds) {
   std::string text;
   AppendIsoMinute(text, zone, utcSeconds);

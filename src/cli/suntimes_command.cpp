@@ -265,7 +265,8 @@ class SunTimesRun {
   SunTimesRun(const Place& place, const Options& options)
       : place_(place),
         options_(options),
-        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)) {
+        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)),
+        iso_(*place.zone) {
     nearest_.reserve(specs_.size());
     for (const EventSpec& s : specs_) nearest_.emplace_back(place_, s);
   }
@@ -301,36 +302,53 @@ class SunTimesRun {
 
   // The cells of a day, in the order of the CSV columns: the keys the command has
   // always written first, the new ones after them.
-  std::vector<Cell> cells(const DayEvents& d) {
-    const ZoneRule& zone = *place_.zone;
-    std::vector<Cell> out;
-    const auto time = [&](const std::string& key, std::optional<long long> utc) {
-      out.push_back(utc ? Cell{key, IsoMinute(zone, *utc)} : Cell{key, "", Cell::Null});
+  // The cells of a day, in the order of the CSV columns: the keys the command has
+  // always written first, the new ones after them. The cells are the run's own,
+  // filled again for every day, so that a long run allocates nothing per day.
+  const std::vector<Cell>& cells(const DayEvents& d) {
+    std::size_t n = 0;
+    const auto next = [&](std::string_view key, std::string_view suffix) -> Cell& {
+      if (n == cells_.size()) cells_.push_back({std::string(key) + std::string(suffix), ""});
+      Cell& c = cells_[n++];
+      c.text.clear();
+      c.kind = Cell::String;
+      return c;
+    };
+    const auto time = [&](std::string_view key, std::string_view suffix,
+                          std::optional<long long> utc) {
+      Cell& c = next(key, suffix);
+      if (utc) {
+        iso_.append(c.text, *utc);
+      } else {
+        c.kind = Cell::Null;
+      }
     };
     const auto eventInstant = [&](const SunEvent& e) -> std::optional<long long> {
       if (!e.occurs()) return std::nullopt;
       return instant(d, e.localHours);
     };
-    time("solar_noon", instant(d, d.times.solarNoonHours));
-    out.push_back({"noon_elevation", ElevationText(d.times.noonElevationDeg, 1), Cell::Number});
-    for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, eventInstant(d.events[i]));
-    out.push_back({"day_length", DurationText(d.times.dayLengthHours)});
+    time("solar_noon", "", instant(d, d.times.solarNoonHours));
+    Cell& elevation = next("noon_elevation", "");
+    elevation.text = ElevationText(d.times.noonElevationDeg, 1);
+    elevation.kind = Cell::Number;
+    for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, "", eventInstant(d.events[i]));
+    next("day_length", "").text = DurationText(d.times.dayLengthHours);
     for (std::size_t i = 0; i < specs_.size(); ++i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
-      if (i >= 8) time(s.key, eventInstant(e));
-      out.push_back({s.key + "_state", std::string(StateName(e.state, s.elevationDeg))});
-      time(s.key + "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
-      time(s.key + "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
+      if (i >= 8) time(s.key, "", eventInstant(e));
+      next(s.key, "_state").text = StateName(e.state, s.elevationDeg);
+      time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
+      time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
     }
     for (const BandSpec& b : kBands) {
       const SunInterval& band = Band(d.times, b);
-      time(b.key + "_start",
+      time(b.key, "_start",
            band.occurs() ? std::optional(instant(d, band.startHours)) : std::nullopt);
-      time(b.key + "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
-      out.push_back({b.key + "_state", std::string(StateName(band.state, b.lowDeg))});
+      time(b.key, "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
+      next(b.key, "_state").text = StateName(band.state, b.lowDeg);
     }
-    return out;
+    return cells_;
   }
 
   void appendText(std::string& out, const DayEvents& d) {
@@ -371,7 +389,15 @@ class SunTimesRun {
         const SunInterval& x = Band(d.times, *b);
         if (!text.empty()) text += ", ";
         if (x.occurs()) {
-          text += clock(x.startHours) + "-" + clock(x.endHours);
+          const long long start = instant(d, x.startHours);
+          const long long end = instant(d, x.endHours);
+          // One offset for the interval when both ends have it.
+          if (twoOffsets && zone.offsetAt(start) == zone.offsetAt(end)) {
+            text += ClockOfDay(zone, d.date, start) + "-" + ClockOfDay(zone, d.date, end) + " " +
+                    OffsetText(zone, end);
+          } else {
+            text += clock(x.startHours) + "-" + clock(x.endHours);
+          }
         } else {
           text += StateWords(x.state, b->lowDeg);
         }
@@ -403,6 +429,8 @@ class SunTimesRun {
   const Options& options_;
   std::vector<EventSpec> specs_;
   std::vector<Nearest> nearest_;
+  std::vector<Cell> cells_;
+  IsoMinuteWriter iso_;
 };
 
 // ---- The calendar file. ----
@@ -625,7 +653,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       if (several) out.append(i == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       run.appendText(out, day);
     } else {
-      const std::vector<Cell> cells = run.cells(day);
+      const std::vector<Cell>& cells = run.cells(day);
       if (format == OutputFormat::Csv) {
         if (i == 0) {
           out += "date";
