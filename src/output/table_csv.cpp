@@ -125,9 +125,6 @@ char* PutColumnNumberFast(char* p, const TableColumn& column, double value) {
   return FixedTextFast(p, value, column.dataDecimals);
 }
 
-// Writes one row's fields with their separators into a character buffer with room
-// for every field, and appends it to out in one piece. A
-// number only the exact expansion can write goes through AppendColumnNumber.
 // One field of PutRowFields, the column known when compiling: its form and its
 // value function are constants, so nothing is looked up per row.
 template <std::size_t I, class Separator>
@@ -154,8 +151,9 @@ void PutField(std::string& out, char* buffer, char*& p, TableTimeTexts& times, c
   }
 }
 
-// Writes one row's fields with their separators into out: the room every field can
-// take is made first, and the string is cut to what was written at the end.
+// Writes one row's fields with their separators into a character buffer with room
+// for every field, and appends it to out in one piece. A number only the exact
+// expansion can write goes through AppendColumnNumber.
 template <class Separator>
 void PutRowFields(std::string& out, TableTimeTexts& times, const TableRow& row,
                   const Separator& separator) {
