@@ -52,19 +52,6 @@ constexpr const char* kExample =
     "          azelo position --at 2026-06-21T04:00 --until 2026-06-21T22:00 --every 30 \\\n"
     "                --place Berlin --format csv\n";
 
-constexpr const char* kPositionOptionsHelp =
-    "  --at INSTANT       now (the default), an ISO 8601 instant with Z or an offset\n"
-    "                     (2026-06-21T12:00Z, 2026-06-21T14:00+02:00), or a local\n"
-    "                     date and time in the place's zone (2026-06-21T14:00)\n"
-    "  --every MINUTES    a series every MINUTES (1..100000) from --at ...\n"
-    "  --until INSTANT    ... up to and including INSTANT\n"
-    "  --object-height M  the height of an object (0..100000 m): its shadow\n"
-    "  --height METRES    the observer's height above the ground or sea (0..10000):\n"
-    "                     the dip of the horizon, and whether the sun is above it\n"
-    "  --pressure HPA     the air's pressure for the refraction (1..1200; 1010)\n"
-    "  --temperature C    its temperature (-90..60; 10)\n"
-    "  --atmosphere MODEL, --ozone DU  the UV index's ozone column, as for azelo uv\n";
-
 constexpr long long kMaxRows = 1000000;
 constexpr double kMaxObjectHeightM = 100000;
 // Standard refraction is for 1010 hPa and 10 deg C.
@@ -233,6 +220,19 @@ std::string Number(double value, int decimals) {
 }
 
 }  // namespace
+
+const char* const kPositionOptionsHelp =
+    "  --at INSTANT       now (the default), an ISO 8601 instant with Z or an offset\n"
+    "                     (2026-06-21T12:00Z, 2026-06-21T14:00+02:00), or a local\n"
+    "                     date and time in the place's zone (2026-06-21T14:00)\n"
+    "  --every MINUTES    a series every MINUTES (1..100000) from --at ...\n"
+    "  --until INSTANT    ... up to and including INSTANT\n"
+    "  --object-height M  the height of an object (0..100000 m): its shadow\n"
+    "  --height METRES    the observer's height above the ground or sea (0..10000):\n"
+    "                     the dip of the horizon, and whether the sun is above it\n"
+    "  --pressure HPA, --temperature C  the air of the refraction, with the window's\n"
+    "                     formula too (there 1010 hPa and 10 C unless given)\n"
+    "  --atmosphere MODEL, --ozone DU  the UV index's ozone column, as for azelo uv\n";
 
 int RunPositionCommand(const Context& context, std::span<const std::string_view> args) {
   OptionReader reader(args);

@@ -389,7 +389,15 @@ class SunTimesRun {
         const SunInterval& x = Band(d.times, *b);
         if (!text.empty()) text += ", ";
         if (x.occurs()) {
-          text += clock(x.startHours) + "-" + clock(x.endHours);
+          const long long start = instant(d, x.startHours);
+          const long long end = instant(d, x.endHours);
+          // One offset for the interval when both ends have it.
+          if (twoOffsets && zone.offsetAt(start) == zone.offsetAt(end)) {
+            text += ClockOfDay(zone, d.date, start) + "-" + ClockOfDay(zone, d.date, end) + " " +
+                    OffsetText(zone, end);
+          } else {
+            text += clock(x.startHours) + "-" + clock(x.endHours);
+          }
         } else {
           text += StateWords(x.state, b->lowDeg);
         }
