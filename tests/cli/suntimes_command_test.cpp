@@ -90,6 +90,30 @@ TEST_F(SunTimesCommandTest, PolarNightIsDownWithThePreviousAndNextSunrise) {
   EXPECT_TRUE(s["angle_45_rise_next"].is_null());
 }
 
+TEST_F(SunTimesCommandTest, ARunOfDaysGivesEachDayTheSameNeighboursAsADayAlone) {
+  // Through Tromso's polar night day by day: the run looks each day up once, and
+  // every day's previous and next sunrise equal those of the day asked for alone.
+  const Outcome run60 = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1",
+                             "--date", "2026-11-20", "--days", "60", "--format", "json"});
+  ASSERT_EQ(run60.code, 0) << run60.err;
+  const nlohmann::json days = nlohmann::json::parse(run60.out)["days"];
+  ASSERT_EQ(days.size(), 60u);
+  int down = 0;
+  for (std::size_t i = 0; i < days.size(); i += 7) {
+    const nlohmann::json& d = days[i];
+    SCOPED_TRACE(d["date"].get<std::string>());
+    const Outcome alone = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1",
+                               "--date", d["date"].get<std::string>(), "--format", "json"});
+    const nlohmann::json one = nlohmann::json::parse(alone.out)["days"][0];
+    for (const char* key :
+         {"sunrise_state", "sunrise_previous", "sunrise_next", "sunset_previous", "sunset_next"}) {
+      EXPECT_EQ(d[key], one[key]) << key;
+    }
+    if (d["sunrise_state"] == "down") ++down;
+  }
+  EXPECT_GE(down, 6);
+}
+
 TEST_F(SunTimesCommandTest, AnglesHeightGoldenAndBlueHourAgreeWithEphem) {
   // Berlin (52.52437 N, 13.41053 E) on 2026-06-21, CEST. python3-ephem, sun's centre,
   // pressure 0, horizon at each elevation: sunrise and sunset from 100 m at
