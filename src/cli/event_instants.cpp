@@ -55,11 +55,11 @@ void IsoMinuteWriter::append(std::string& out, long long utcSeconds) {
     text.copy(date_, sizeof date_);
   }
   const long long minuteOfDay = (local - day * kSecondsPerDay) / 60;
-  out.append(date_, sizeof date_);
-  AppendTwoDigits(out, minuteOfDay / 60);
-  out += ':';
-  AppendTwoDigits(out, minuteOfDay % 60);
-  out += offsetText_;
+  const long long h = minuteOfDay / 60;
+  const long long m = minuteOfDay % 60;
+  const char clock[5] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
+                         static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+  out.append(date_, sizeof date_).append(clock, sizeof clock).append(offsetText_);
 }
 
 std::string IsoMinute(const ZoneRule& zone, long long utcSeconds) {

@@ -258,6 +258,7 @@ struct DayEvents {
   SunTimes times;
   std::vector<SunEvent> events;  // one per EventSpec, local hours of the noon offset
   Observer observer;             // the day's observer (its zone at local noon)
+  long long dayNumber = 0;       // days since 1970 of date
 };
 
 class SunTimesRun {
@@ -276,6 +277,7 @@ class SunTimesRun {
   DayEvents compute(const CalendarDay& date) const {
     DayEvents d;
     d.date = date;
+    d.dayNumber = DaysSinceEpoch(date);
     d.observer = DayObserver(place_, date);
     const bool spa = options_.sunModel.algorithm == SunAlgorithm::Spa;
     d.times = spa ? ComputeSpaSunTimes(d.observer, date, options_.sunModel,
@@ -296,8 +298,10 @@ class SunTimesRun {
     return d;
   }
 
+  // MinuteInstant, with the day's number found once.
   long long instant(const DayEvents& d, double localHours) const {
-    return MinuteInstant(d.date, d.observer.zoneHours, localHours);
+    const double minutes = std::round((localHours - d.observer.zoneHours) * 60);
+    return d.dayNumber * kSecondsPerDay + static_cast<long long>(minutes) * 60;
   }
 
   // The cells of a day, in the order of the CSV columns: the keys the command has
@@ -413,7 +417,7 @@ class SunTimesRun {
   void seen(const DayEvents& d) {
     for (std::size_t i = 0; i < specs_.size(); ++i) {
       const SunEvent& e = d.events[i];
-      nearest_[i].seen(DaysSinceEpoch(d.date),
+      nearest_[i].seen(d.dayNumber,
                        e.occurs() ? std::optional(instant(d, e.localHours)) : std::nullopt);
     }
   }
@@ -661,7 +665,10 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
           out += "\r\n";
         }
         out += IsoDate(date);
-        for (const Cell& c : cells) out.append(",").append(c.text);
+        for (const Cell& c : cells) {
+          out += ',';
+          out += c.text;
+        }
         out += "\r\n";
       } else {
         WriteCells(json, IsoDate(date), cells);
