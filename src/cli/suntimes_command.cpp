@@ -67,7 +67,8 @@ const char* const kSunTimesOptionsHelp =
     "  --events LIST      the events of the calendar file, comma-separated:\n"
     "                     sunrise, sunset, solar_noon, civil_dawn, civil_dusk,\n"
     "                     nautical_dawn, nautical_dusk, astronomical_dawn,\n"
-    "                     astronomical_dusk, golden_hour, blue_hour (default:\n"
+    "                     astronomical_dusk, golden_hour, blue_hour, and with\n"
+    "                     --angle DEG angle_DEG_rise, angle_DEG_set (default:\n"
     "                     sunrise,sunset,golden_hour,blue_hour)\n"
     "  --utc              calendar times in UTC instead of the zone's\n";
 
