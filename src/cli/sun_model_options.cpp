@@ -33,7 +33,7 @@ std::string ShortNumber(double value) {
 
 const char* const kSunModelOptionsHelp =
     "  --algorithm NAME   the sun's position: almanac (the window's formula, about\n"
-    "                     0.01 deg, geometric, the default) or spa (NREL's Solar\n"
+    "                     0.02 deg, geometric, the default) or spa (NREL's Solar\n"
     "                     Position Algorithm, 0.0003 deg, topocentric and refracted)\n"
     "  --pressure HPA     with spa: air pressure for the refraction (1..1200, default\n"
     "                     the standard atmosphere's at the altitude)\n"

@@ -168,7 +168,12 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   const double cosDeltaAlpha = 1 - d2 / 2;
   const double sinDeltaAlpha = deltaAlpha * (1 - d2 / 6);
   const double numerator = (sinDelta - parallaxY_ * sinXi) * cosDeltaAlpha;
-  const double deltaPrime = std::atan2(numerator, denominator);
+  // delta' = atan2(numerator, denominator) differs from delta by the parallax in
+  // declination (below 1e-4 rad): its tangent by the difference formula, and the
+  // angle by the arctangent's series.
+  const double t = (numerator * cosDelta - denominator * sinDelta) /
+                   (denominator * cosDelta + numerator * sinDelta);
+  const double deltaPrime = sun.declinationDeg * kRad + t * (1 - t * t / 3);
   const double hPrime = h - deltaAlpha;
   p.topocentricRightAscensionDeg = Reduce360(sun.rightAscensionDeg + deltaAlpha / kRad);
   p.topocentricDeclinationDeg = deltaPrime / kRad;
