@@ -21,6 +21,7 @@
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
 #include "output/table_csv.hpp"
+#include "output/table_json.hpp"
 #include "radiance/radiance_file.hpp"
 #include "solar/calendar.hpp"
 #include "solar/spa.hpp"
@@ -156,6 +157,28 @@ void BM_YearJsonFormat(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(rows.size()));
 }
 BENCHMARK(BM_YearJsonFormat)->Unit(benchmark::kMillisecond);
+
+// The same JSON member by member through JsonWriter (WriteTableJsonRow, the form the
+// command wrote before TableJsonRowWriter): each key escaped, each time rebuilt.
+void BM_YearJsonMemberByMember(benchmark::State& bench) {
+  const std::vector<TableRow>& rows = YearRows();
+  for (auto _ : bench) {
+    std::string text;
+    JsonWriter json(text);
+    json.beginArray(true);
+    std::size_t bytes = 0;
+    for (const TableRow& r : rows) {
+      WriteTableJsonRow(json, r);
+      if (text.size() >= kPiece) {
+        bytes += text.size();
+        text.clear();
+      }
+    }
+    benchmark::DoNotOptimize(bytes + text.size());
+  }
+  bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+BENCHMARK(BM_YearJsonMemberByMember)->Unit(benchmark::kMillisecond);
 
 // The floor: a plain writer of the same bytes for the columns as they stand (local
 // and universal time, azimuth, elevation, three radiances, UV index, declination,

@@ -1,5 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_line.hpp"
 #include "solar/sun_times.hpp"
 
 namespace azelo {
@@ -54,6 +60,22 @@ void BM_NextSunriseAfterPolarNight(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NextSunriseAfterPolarNight)->Unit(benchmark::kMicrosecond);
+
+// azelo suntimes --format csv for 1 and for 3650 days, in-process: items are days,
+// so the per-day figure of the long run is the cost of computing and writing a day.
+void BM_SunTimesCommandCsv(benchmark::State& state) {
+  const std::string days = std::to_string(state.range(0));
+  const std::vector<std::string_view> args = {
+      "suntimes", "--lat",      "52.52",  "--lon", "13.40",    "--zone", "1",
+      "--date",   "2026-01-01", "--days", days,    "--format", "csv"};
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    const cli::Context context{out, err, "/nonexistent/AZELO.INI", AZELO_SOURCE_DIR "/data"};
+    benchmark::DoNotOptimize(cli::RunCommandLine(args, context));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SunTimesCommandCsv)->Arg(1)->Arg(3650)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace azelo

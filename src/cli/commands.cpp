@@ -11,7 +11,7 @@ const Command kCommandTable[] = {
     {"suntimes", "solar noon, sunrise and sunset, twilights, golden and blue hour, any angle",
      RunSunTimesCommand, kSunTimesOptionsHelp},
     {"position", "where the sun stands now or at an instant, and an object's shadow",
-     RunPositionCommand, nullptr},
+     RunPositionCommand, kPositionOptionsHelp},
     {"uv", "the day's clear-sky UV index: peak, protection hours, dose, burn minutes", RunUvCommand,
      kUvOptionsHelp},
     {"places", "the cities a name finds, which --place chooses from", RunPlacesCommand, nullptr},

@@ -36,6 +36,7 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args);
 extern const char* const kSunTimesOptionsHelp;
 int RunPositionCommand(const Context& context, std::span<const std::string_view> args);
+extern const char* const kPositionOptionsHelp;
 int RunUvCommand(const Context& context, std::span<const std::string_view> args);
 extern const char* const kUvOptionsHelp;
 // Not a place command: it lists the cities a name finds, which --place chooses from.

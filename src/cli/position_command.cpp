@@ -52,19 +52,6 @@ constexpr const char* kExample =
     "          azelo position --at 2026-06-21T04:00 --until 2026-06-21T22:00 --every 30 \\\n"
     "                --place Berlin --format csv\n";
 
-constexpr const char* kPositionOptionsHelp =
-    "  --at INSTANT       now (the default), an ISO 8601 instant with Z or an offset\n"
-    "                     (2026-06-21T12:00Z, 2026-06-21T14:00+02:00), or a local\n"
-    "                     date and time in the place's zone (2026-06-21T14:00)\n"
-    "  --every MINUTES    a series every MINUTES (1..100000) from --at ...\n"
-    "  --until INSTANT    ... up to and including INSTANT\n"
-    "  --object-height M  the height of an object (0..100000 m): its shadow\n"
-    "  --height METRES    the observer's height above the ground or sea (0..10000):\n"
-    "                     the dip of the horizon, and whether the sun is above it\n"
-    "  --pressure HPA     the air's pressure for the refraction (1..1200; 1010)\n"
-    "  --temperature C    its temperature (-90..60; 10)\n"
-    "  --atmosphere MODEL, --ozone DU  the UV index's ozone column, as for azelo uv\n";
-
 constexpr long long kMaxRows = 1000000;
 constexpr double kMaxObjectHeightM = 100000;
 // Standard refraction is for 1010 hPa and 10 deg C.
@@ -234,6 +221,19 @@ std::string Number(double value, int decimals) {
 
 }  // namespace
 
+const char* const kPositionOptionsHelp =
+    "  --at INSTANT       now (the default), an ISO 8601 instant with Z or an offset\n"
+    "                     (2026-06-21T12:00Z, 2026-06-21T14:00+02:00), or a local\n"
+    "                     date and time in the place's zone (2026-06-21T14:00)\n"
+    "  --every MINUTES    a series every MINUTES (1..100000) from --at ...\n"
+    "  --until INSTANT    ... up to and including INSTANT\n"
+    "  --object-height M  the height of an object (0..100000 m): its shadow\n"
+    "  --height METRES    the observer's height above the ground or sea (0..10000):\n"
+    "                     the dip of the horizon, and whether the sun is above it\n"
+    "  --pressure HPA, --temperature C  the air of the refraction, with the window's\n"
+    "                     formula too (there 1010 hPa and 10 C unless given)\n"
+    "  --atmosphere MODEL, --ozone DU  the UV index's ozone column, as for azelo uv\n";
+
 int RunPositionCommand(const Context& context, std::span<const std::string_view> args) {
   OptionReader reader(args);
   PlaceOptions placeOptions;
@@ -372,13 +372,14 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
                            : AlmanacSun(utc, observer, pressureHpa, temperatureC);
     const double airMass = RelativeAirMass(sun.geometricDeg);
     const CalendarDay utcDate = DateOfDays(FloorDiv(utc, kSecondsPerDay));
-    const std::optional<double> uv =
-        uvTable
-            ? std::optional(uvTable->atElevation(sun.geometricDeg) * EarthSunFactorOfDate(utcDate))
-            : std::nullopt;
+    // NaN without an ozone column: no index.
+    const double uv = uvTable
+                          ? uvTable->atElevation(sun.geometricDeg) * EarthSunFactorOfDate(utcDate)
+                          : std::numeric_limits<double>::quiet_NaN();
     // The sun's upper limb above the visible (dipped) horizon.
     const bool above = sun.apparentDeg + kSunSemidiameterDeg > -dipDeg;
-    std::optional<double> shadowM, shadowAzimuthDeg;
+    double shadowM = std::numeric_limits<double>::quiet_NaN();
+    double shadowAzimuthDeg = shadowM;
     if (objectHeightM && sun.apparentDeg > 0) {
       constexpr double kRad = 3.14159265358979323846 / 180;
       shadowM = *objectHeightM / std::tan(sun.apparentDeg * kRad);
@@ -387,8 +388,8 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     std::string local, universal;
     AppendIsoLocalTime(local, utc, zone.offsetAt(utc));
     AppendIsoUtcTime(universal, utc);
-    const auto optional = [](const std::optional<double>& v, int decimals) {
-      return v && std::isfinite(*v) ? Number(*v, decimals) : std::string();
+    const auto optional = [](double v, int decimals) {
+      return std::isfinite(v) ? Number(v, decimals) : std::string();
     };
     const std::string airMassText = std::isfinite(airMass) ? Number(airMass, 3) : "";
     if (format == OutputFormat::Text) {
@@ -404,15 +405,16 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
       line("Hour angle", Number(sun.hourAngleDeg, 2) + " deg.");
       line("Equation of time", Number(sun.equationOfTimeMin, 2) + " min");
       line("Air mass", airMassText.empty() ? "none (sun below the horizon)" : airMassText);
-      line("UV index", uv ? Number(*uv, 1) : "none (no ozone column)");
+      line("UV index", std::isfinite(uv) ? Number(uv, 1) : "none (no ozone column)");
       if (heightM > 0) {
         line("Horizon dip", Number(dipDeg, 2) + " deg.: the sun is " + (above ? "above" : "below") +
                                 " the horizon");
       }
       if (objectHeightM) {
-        line("Shadow", shadowM ? Number(*shadowM, 2) + " m toward " + Number(*shadowAzimuthDeg, 2) +
-                                     " deg. (object " + Number(*objectHeightM, 2) + " m)"
-                               : "none (sun below the horizon)");
+        line("Shadow", std::isfinite(shadowM)
+                           ? Number(shadowM, 2) + " m toward " + Number(shadowAzimuthDeg, 2) +
+                                 " deg. (object " + Number(*objectHeightM, 2) + " m)"
+                           : "none (sun below the horizon)");
       }
     } else if (format == OutputFormat::Csv) {
       out.append(local).append(",").append(universal);

@@ -1,5 +1,6 @@
 #include "cli/sun_model_options.hpp"
 
+#include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "settings/uv_conditions.hpp"
 
@@ -33,7 +34,7 @@ std::string ShortNumber(double value) {
 
 const char* const kSunModelOptionsHelp =
     "  --algorithm NAME   the sun's position: almanac (the window's formula, about\n"
-    "                     0.01 deg, geometric, the default) or spa (NREL's Solar\n"
+    "                     0.02 deg, geometric, the default) or spa (NREL's Solar\n"
     "                     Position Algorithm, 0.0003 deg, topocentric and refracted)\n"
     "  --pressure HPA     with spa: air pressure for the refraction (1..1200, default\n"
     "                     the standard atmosphere's at the altitude)\n"
@@ -44,7 +45,7 @@ const char* const kSunModelOptionsHelp =
 bool ReadSunModelOption(std::string_view name, OptionReader& reader, SunModelOptions& options) {
   if (name == "--algorithm") {
     const std::string_view text = reader.value();
-    options.algorithm = SunAlgorithmOfName(text);
+    options.algorithm = SunAlgorithmOfName(ToLowerAscii(text));  // in any case, as --format
     if (!options.algorithm) {
       throw BadInput("--algorithm needs almanac or spa, not '" + std::string(text) + "'");
     }

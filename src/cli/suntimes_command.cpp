@@ -67,7 +67,8 @@ const char* const kSunTimesOptionsHelp =
     "  --events LIST      the events of the calendar file, comma-separated:\n"
     "                     sunrise, sunset, solar_noon, civil_dawn, civil_dusk,\n"
     "                     nautical_dawn, nautical_dusk, astronomical_dawn,\n"
-    "                     astronomical_dusk, golden_hour, blue_hour (default:\n"
+    "                     astronomical_dusk, golden_hour, blue_hour, and with\n"
+    "                     --angle DEG angle_DEG_rise, angle_DEG_set (default:\n"
     "                     sunrise,sunset,golden_hour,blue_hour)\n"
     "  --utc              calendar times in UTC instead of the zone's\n";
 
@@ -258,6 +259,7 @@ struct DayEvents {
   SunTimes times;
   std::vector<SunEvent> events;  // one per EventSpec, local hours of the noon offset
   Observer observer;             // the day's observer (its zone at local noon)
+  long long dayNumber = 0;       // days since 1970 of date
 };
 
 class SunTimesRun {
@@ -265,7 +267,8 @@ class SunTimesRun {
   SunTimesRun(const Place& place, const Options& options)
       : place_(place),
         options_(options),
-        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)) {
+        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)),
+        iso_(*place.zone) {
     nearest_.reserve(specs_.size());
     for (const EventSpec& s : specs_) nearest_.emplace_back(place_, s);
   }
@@ -275,6 +278,7 @@ class SunTimesRun {
   DayEvents compute(const CalendarDay& date) const {
     DayEvents d;
     d.date = date;
+    d.dayNumber = DaysSinceEpoch(date);
     d.observer = DayObserver(place_, date);
     const bool spa = options_.sunModel.algorithm == SunAlgorithm::Spa;
     d.times = spa ? ComputeSpaSunTimes(d.observer, date, options_.sunModel,
@@ -295,42 +299,62 @@ class SunTimesRun {
     return d;
   }
 
+  // MinuteInstant, with the day's number found once.
   long long instant(const DayEvents& d, double localHours) const {
-    return MinuteInstant(d.date, d.observer.zoneHours, localHours);
+    const double minutes = std::round((localHours - d.observer.zoneHours) * 60);
+    return d.dayNumber * kSecondsPerDay + static_cast<long long>(minutes) * 60;
   }
 
   // The cells of a day, in the order of the CSV columns: the keys the command has
-  // always written first, the new ones after them.
-  std::vector<Cell> cells(const DayEvents& d) {
-    const ZoneRule& zone = *place_.zone;
-    std::vector<Cell> out;
-    const auto time = [&](const std::string& key, std::optional<long long> utc) {
-      out.push_back(utc ? Cell{key, IsoMinute(zone, *utc)} : Cell{key, "", Cell::Null});
+  // always written first, the new ones after them. The cells are the run's own,
+  // filled again for every day, so that a long run allocates nothing per day.
+  const std::vector<Cell>& cells(const DayEvents& d) {
+    std::size_t n = 0;
+    const auto next = [&](std::string_view key, std::string_view suffix) -> Cell& {
+      if (n == cells_.size()) cells_.push_back({std::string(key) + std::string(suffix), ""});
+      Cell& c = cells_[n++];
+      c.text.clear();
+      c.kind = Cell::String;
+      return c;
+    };
+    const auto time = [&](std::string_view key, std::string_view suffix,
+                          std::optional<long long> utc) {
+      Cell& c = next(key, suffix);
+      if (utc) {
+        iso_.append(c.text, *utc);
+      } else {
+        c.kind = Cell::Null;
+      }
     };
     const auto eventInstant = [&](const SunEvent& e) -> std::optional<long long> {
       if (!e.occurs()) return std::nullopt;
       return instant(d, e.localHours);
     };
-    time("solar_noon", instant(d, d.times.solarNoonHours));
-    out.push_back({"noon_elevation", ElevationText(d.times.noonElevationDeg, 1), Cell::Number});
-    for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, eventInstant(d.events[i]));
-    out.push_back({"day_length", DurationText(d.times.dayLengthHours)});
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
+    time("solar_noon", "", instant(d, d.times.solarNoonHours));
+    Cell& elevation = next("noon_elevation", "");
+    elevation.text = ElevationText(d.times.noonElevationDeg, 1);
+    elevation.kind = Cell::Number;
+    for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, "", eventInstant(d.events[i]));
+    next("day_length", "").text = DurationText(d.times.dayLengthHours);
+    const auto crossing = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
-      if (i >= 8) time(s.key, eventInstant(e));
-      out.push_back({s.key + "_state", std::string(StateName(e.state, s.elevationDeg))});
-      time(s.key + "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
-      time(s.key + "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
-    }
+      if (i >= 8) time(s.key, "", eventInstant(e));
+      next(s.key, "_state").text = StateName(e.state, s.elevationDeg);
+      time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
+      time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
+    };
+    for (std::size_t i = 0; i < 8; ++i) crossing(i);
     for (const BandSpec& b : kBands) {
       const SunInterval& band = Band(d.times, b);
-      time(b.key + "_start",
+      time(b.key, "_start",
            band.occurs() ? std::optional(instant(d, band.startHours)) : std::nullopt);
-      time(b.key + "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
-      out.push_back({b.key + "_state", std::string(StateName(band.state, b.lowDeg))});
+      time(b.key, "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
+      next(b.key, "_state").text = StateName(band.state, b.lowDeg);
     }
-    return out;
+    // The --angle crossings last, so that the fixed keys keep their columns.
+    for (std::size_t i = 8; i < specs_.size(); ++i) crossing(i);
+    return cells_;
   }
 
   void appendText(std::string& out, const DayEvents& d) {
@@ -371,7 +395,15 @@ class SunTimesRun {
         const SunInterval& x = Band(d.times, *b);
         if (!text.empty()) text += ", ";
         if (x.occurs()) {
-          text += clock(x.startHours) + "-" + clock(x.endHours);
+          const long long start = instant(d, x.startHours);
+          const long long end = instant(d, x.endHours);
+          // One offset for the interval when both ends have it.
+          if (twoOffsets && zone.offsetAt(start) == zone.offsetAt(end)) {
+            text += ClockOfDay(zone, d.date, start) + "-" + ClockOfDay(zone, d.date, end) + " " +
+                    OffsetText(zone, end);
+          } else {
+            text += clock(x.startHours) + "-" + clock(x.endHours);
+          }
         } else {
           text += StateWords(x.state, b->lowDeg);
         }
@@ -387,7 +419,7 @@ class SunTimesRun {
   void seen(const DayEvents& d) {
     for (std::size_t i = 0; i < specs_.size(); ++i) {
       const SunEvent& e = d.events[i];
-      nearest_[i].seen(DaysSinceEpoch(d.date),
+      nearest_[i].seen(d.dayNumber,
                        e.occurs() ? std::optional(instant(d, e.localHours)) : std::nullopt);
     }
   }
@@ -403,6 +435,8 @@ class SunTimesRun {
   const Options& options_;
   std::vector<EventSpec> specs_;
   std::vector<Nearest> nearest_;
+  std::vector<Cell> cells_;
+  IsoMinuteWriter iso_;
 };
 
 // ---- The calendar file. ----
@@ -625,7 +659,7 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       if (several) out.append(i == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       run.appendText(out, day);
     } else {
-      const std::vector<Cell> cells = run.cells(day);
+      const std::vector<Cell>& cells = run.cells(day);
       if (format == OutputFormat::Csv) {
         if (i == 0) {
           out += "date";
@@ -633,7 +667,10 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
           out += "\r\n";
         }
         out += IsoDate(date);
-        for (const Cell& c : cells) out.append(",").append(c.text);
+        for (const Cell& c : cells) {
+          out += ',';
+          out += c.text;
+        }
         out += "\r\n";
       } else {
         WriteCells(json, IsoDate(date), cells);

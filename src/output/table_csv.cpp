@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
@@ -123,53 +125,52 @@ char* PutColumnNumberFast(char* p, const TableColumn& column, double value) {
   return FixedTextFast(p, value, column.dataDecimals);
 }
 
-// Writes one row's fields with their separators into out: the room every field can
-// take is made first, and the string is cut to what was written at the end. A
-// number only the exact expansion can write goes through AppendColumnNumber.
-template <class Separator>
-void PutRowFields(std::string& out, TableTimeTexts& times, const TableRow& row,
-                  Separator&& separator) {
-  constexpr std::size_t kFieldRoom = std::max(TableTimeTexts::kMaxSize, kNumberRoom) + 48;
-  std::size_t at = out.size();
-  out.resize(at + kFieldRoom * kTableColumns.size());
-  char* p = out.data() + at;
-  for (std::size_t i = 0; i < kTableColumns.size(); ++i) {
-    const TableColumn& c = kTableColumns[i];
-    p = separator(p, i);
-    switch (c.format) {
-      case ColumnFormat::LocalTime:
-        p = separator.afterTime(times.putLocal(p, row.utcSeconds, row.offsetSeconds));
-        break;
-      case ColumnFormat::UtcTime:
-        p = separator.afterTime(times.putUtc(p, row.utcSeconds));
-        break;
-      case ColumnFormat::Fixed:
-      case ColumnFormat::Significant: {
-        const double value = c.value(row);
-        if (!std::isfinite(value)) {
-          p = separator.missing(p);
-          break;
-        }
-        if (char* end = PutColumnNumberFast(p, c, value)) {
-          p = end;
-          break;
-        }
-        // The exact expansion may be long: write it at the end and make the room
-        // for the remaining fields again.
-        at = static_cast<std::size_t>(p - out.data());
-        out.resize(at);
-        AppendColumnNumber(out, c, value);
-        at = out.size();
-        out.resize(at + kFieldRoom * kTableColumns.size());
-        p = out.data() + at;
-        break;
-      }
+// One field of PutRowFields, the column known when compiling: its form and its
+// value function are constants, so nothing is looked up per row.
+template <std::size_t I, class Separator>
+void PutField(std::string& out, char* buffer, char*& p, TableTimeTexts& times, const TableRow& row,
+              const Separator& separator) {
+  constexpr const TableColumn& c = kTableColumns[I];
+  p = separator(p, I);
+  if constexpr (c.format == ColumnFormat::LocalTime) {
+    p = separator.afterTime(times.putLocal(p, row.utcSeconds, row.offsetSeconds));
+  } else if constexpr (c.format == ColumnFormat::UtcTime) {
+    p = separator.afterTime(times.putUtc(p, row.utcSeconds));
+  } else {
+    const double value = c.value(row);
+    if (!std::isfinite(value)) {
+      p = separator.missing(p);
+    } else if (char* end = PutColumnNumberFast(p, c, value)) {
+      p = end;
+    } else {
+      // The exact expansion may be long: what the buffer holds goes out, then it.
+      out.append(buffer, p);
+      AppendColumnNumber(out, c, value);
+      p = buffer;
     }
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+// Writes one row's fields with their separators into a character buffer with room
+// for every field, and appends it to out in one piece. A number only the exact
+// expansion can write goes through AppendColumnNumber.
+template <class Separator>
+void PutRowFields(std::string& out, TableTimeTexts& times, const TableRow& row,
+                  const Separator& separator) {
+  // A field's text and what the separator puts before and after it.
+  constexpr std::size_t kRoom =
+      (std::max(TableTimeTexts::kMaxSize, kNumberRoom) + Separator::kRoom) * kTableColumns.size();
+  char buffer[kRoom];
+  char* p = buffer;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (PutField<I>(out, buffer, p, times, row, separator), ...);
+  }
+  (std::make_index_sequence<kTableColumns.size()>());
+  out.append(buffer, p);
 }
 
 struct CsvSeparator {
+  static constexpr std::size_t kRoom = 1;  // the comma
   char* operator()(char* p, std::size_t i) const {
     if (i > 0) *p++ = ',';
     return p;
@@ -178,10 +179,32 @@ struct CsvSeparator {
   char* afterTime(char* p) const { return p; }
 };
 
-// Every field's room holds its key's literal text in JSON.
+struct JsonSeparator {
+  static constexpr std::size_t kRoom = 48;  // ,"key": and the quotes of a time
+  const std::string* keys;
+  char* operator()(char* p, std::size_t i) const {
+    std::memcpy(p, keys[i].data(), keys[i].size());
+    p += keys[i].size();
+    // The times are strings.
+    const ColumnFormat f = kTableColumns[i].format;
+    if (f == ColumnFormat::LocalTime || f == ColumnFormat::UtcTime) *p++ = '"';
+    return p;
+  }
+  char* missing(char* p) const {
+    std::memcpy(p, "null", 4);
+    return p + 4;
+  }
+  char* afterTime(char* p) const {
+    *p = '"';
+    return p + 1;
+  }
+};
+
+// Every field's room holds its key's literal text in JSON (,"key": and the two
+// quotes of a time: 6 characters besides the key, within 48).
 constexpr bool KeysFitTheirRoom() {
   for (const TableColumn& c : kTableColumns) {
-    if (c.key.size() > 40) return false;
+    if (c.key.size() > 42) return false;
   }
   return true;
 }
@@ -240,25 +263,6 @@ TableJsonRowWriter::TableJsonRowWriter() {
 }
 
 void TableJsonRowWriter::appendObject(std::string& text, const TableRow& row) {
-  struct JsonSeparator {
-    const std::string* keys;
-    char* operator()(char* p, std::size_t i) const {
-      std::memcpy(p, keys[i].data(), keys[i].size());
-      p += keys[i].size();
-      // The times are strings.
-      const ColumnFormat f = kTableColumns[i].format;
-      if (f == ColumnFormat::LocalTime || f == ColumnFormat::UtcTime) *p++ = '"';
-      return p;
-    }
-    char* missing(char* p) const {
-      std::memcpy(p, "null", 4);
-      return p + 4;
-    }
-    char* afterTime(char* p) const {
-      *p = '"';
-      return p + 1;
-    }
-  };
   PutRowFields(text, times_, row, JsonSeparator{keys_});
   text += '}';
 }

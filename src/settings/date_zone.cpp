@@ -45,6 +45,14 @@ bool RefuseZone(Prompter& dialog, const std::string& name) {
                 " INPUT DATA ERROR !");
 }
 
+// The zone box's name without blanks, in the database's spelling when it names a
+// zone in another case ("europe/berlin" is Europe/Berlin).
+std::string ZoneBoxName(std::string_view box) {
+  const std::string name = StripBlanks(box);
+  if (name.empty()) return name;
+  return ZoneNameSpelling(name).value_or(name);
+}
+
 // The zone box read: empty gives the observer's standard time.
 std::unique_ptr<ZoneRule> ZoneOfBox(const std::string& name, const PositionSettings& position) {
   if (name.empty()) return MakeFixedZone(SearchTimeZone(position));
@@ -105,7 +113,7 @@ std::string DateZoneDateLine(const DateZoneBoxes& boxes) {
 
 bool FillToday(DateZoneBoxes& boxes, const PositionSettings& position, long long nowUtc,
                Prompter& dialog) {
-  const std::string name = StripBlanks(boxes.zone);
+  const std::string name = ZoneBoxName(boxes.zone);
   const std::unique_ptr<ZoneRule> zone = ZoneOfBox(name, position);
   if (!zone) return RefuseZone(dialog, name);
   const CalendarDay today = DateAtInstant(*zone, nowUtc);
@@ -123,7 +131,7 @@ DialogOutcome AcceptDateZone(Settings& s, const DateZoneBoxes& boxes, Prompter& 
     RefuseYear(dialog);
     return DialogOutcome::StayOpen;
   }
-  const std::string zone = StripBlanks(boxes.zone);
+  const std::string zone = ZoneBoxName(boxes.zone);
   const std::unique_ptr<ZoneRule> named = zone.empty() ? nullptr : MakeNamedZone(zone);
   if (!zone.empty() && !named) {
     RefuseZone(dialog, zone);

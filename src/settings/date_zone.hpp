@@ -71,7 +71,8 @@ bool FillToday(DateZoneBoxes& boxes, const PositionSettings& position, long long
                Prompter& dialog);
 
 // The dialog's OK. Checks, in order, through dialog: the year (empty, or 1901 to
-// 2099), the zone (empty, or a name of the zone database; a zone whose standard
+// 2099), the zone (empty, or a name of the zone database in any case, stored in
+// the database's spelling; a zone whose standard
 // time is more than an hour from the longitude's estimate asks the observer
 // dialog's question, and No keeps the dialog open), and that the date of
 // Time of Day Data is in the year (29 February only in a leap year). A refusal

@@ -211,7 +211,9 @@ void ReadDateZoneFile(const std::string& path, DateZoneSettings& settings, Promp
       good = false;
     }
   }
-  if (const std::optional<std::string> zone = value("tzname")) {
+  if (std::optional<std::string> zone = value("tzname")) {
+    // A hand-edited name in another case reads as the database spells it.
+    if (!zone->empty()) zone = ZoneNameSpelling(*zone).value_or(*zone);
     if (zone->empty() || MakeNamedZone(*zone)) {
       settings.ZoneName = *zone;
     } else {

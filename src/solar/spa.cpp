@@ -112,9 +112,10 @@ SpaGeocentricSun ComputeSpaGeocentricSun(double julianEphemerisDay) {
       Reduce360(std::atan2(sinLambda * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon),
                            std::cos(lambda)) /
                 kRad);
-  sun.declinationDeg = std::asin(std::sin(beta) * std::cos(epsilon) +
-                                 std::cos(beta) * std::sin(epsilon) * sinLambda) /
-                       kRad;
+  sun.sinDeclination =
+      std::sin(beta) * std::cos(epsilon) + std::cos(beta) * std::sin(epsilon) * sinLambda;
+  sun.declinationDeg = std::asin(sun.sinDeclination) / kRad;
+  sun.cosDeclination = std::cos(sun.declinationDeg * kRad);
   sun.equationOfEquinoxesDeg = sun.nutationLongitudeDeg * std::cos(epsilon);
 
   // The sun's mean longitude of the equation of time (eq. A2).
@@ -156,16 +157,23 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   const double xi = (8.794 / (3600 * sun.radiusAu)) * kRad;
   const double sinXi = xi * (1 - xi * xi / 6);
   const double h = p.hourAngleDeg * kRad;
-  const double delta = sun.declinationDeg * kRad;
   const double sinH = std::sin(h), cosH = std::cos(h);
-  const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
+  const double sinDelta = sun.sinDeclination, cosDelta = sun.cosDeclination;
   const double denominator = cosDelta - parallaxX_ * sinXi * cosH;
-  const double deltaAlpha = std::atan2(-parallaxX_ * sinXi * sinH, denominator);
+  // The denominator is near cos delta (above 0.9): atan2 is the arctangent of the
+  // quotient, below 1e-4, by its series (the next term is below 1e-20).
+  const double q = -parallaxX_ * sinXi * sinH / denominator;
+  const double deltaAlpha = q * (1 - q * q / 3);
   const double d2 = deltaAlpha * deltaAlpha;
   const double cosDeltaAlpha = 1 - d2 / 2;
   const double sinDeltaAlpha = deltaAlpha * (1 - d2 / 6);
   const double numerator = (sinDelta - parallaxY_ * sinXi) * cosDeltaAlpha;
-  const double deltaPrime = std::atan2(numerator, denominator);
+  // delta' = atan2(numerator, denominator) differs from delta by the parallax in
+  // declination (below 1e-4 rad): its tangent by the difference formula, and the
+  // angle by the arctangent's series.
+  const double t = (numerator * cosDelta - denominator * sinDelta) /
+                   (denominator * cosDelta + numerator * sinDelta);
+  const double deltaPrime = sun.declinationDeg * kRad + t * (1 - t * t / 3);
   const double hPrime = h - deltaAlpha;
   p.topocentricRightAscensionDeg = Reduce360(sun.rightAscensionDeg + deltaAlpha / kRad);
   p.topocentricDeclinationDeg = deltaPrime / kRad;
@@ -255,6 +263,8 @@ SpaGeocentricSun SpaSunInterpolator::at(double julianEphemerisDay) {
   sun.radiusAu = value(&SpaGeocentricSun::radiusAu);
   sun.rightAscensionDeg = Reduce360(angle(&SpaGeocentricSun::rightAscensionDeg));
   sun.declinationDeg = value(&SpaGeocentricSun::declinationDeg);
+  sun.sinDeclination = value(&SpaGeocentricSun::sinDeclination);
+  sun.cosDeclination = value(&SpaGeocentricSun::cosDeclination);
   sun.equationOfEquinoxesDeg = value(&SpaGeocentricSun::equationOfEquinoxesDeg);
   sun.sunMeanLongitudeDeg = Reduce360(angle(&SpaGeocentricSun::sunMeanLongitudeDeg));
   return sun;

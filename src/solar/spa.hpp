@@ -63,6 +63,8 @@ struct SpaGeocentricSun {
   double apparentLongitudeDeg = 0;      // lambda, [0, 360)
   double rightAscensionDeg = 0;         // alpha, [0, 360)
   double declinationDeg = 0;            // delta
+  double sinDeclination = 0;            // sin delta
+  double cosDeclination = 1;            // cos delta
   double equationOfEquinoxesDeg = 0;    // Delta psi cos epsilon
   double sunMeanLongitudeDeg = 0;       // M of the equation of time, [0, 360)
 };
@@ -132,8 +134,9 @@ inline constexpr double kSpaNodeSpacingDays = 0.25;
 class SpaSunInterpolator {
  public:
   // The geocentric sun at an instant: the members SpaObserverFrame::position reads
-  // (right ascension, declination, radius, equation of the equinoxes, the sun's
-  // mean longitude) interpolated; the others are those of the node before it.
+  // (right ascension, declination with its sine and cosine, radius, equation of the
+  // equinoxes, the sun's mean longitude) interpolated; the others are those of the
+  // node before it.
   SpaGeocentricSun at(double julianEphemerisDay);
 
  private:

@@ -20,8 +20,10 @@ constexpr double kDipArcminutesPerRootMetre = 1.76;
 constexpr int kTransitIterations = 8;
 constexpr int kCrossingIterations = 8;
 constexpr int kRootIterations = 60;
-// A transit and a crossing are settled when a step is below this, hours (0.4 ms).
-constexpr double kSettledHours = 1e-7;
+// A transit and a crossing are settled when a step is below this, hours (3.6 ms);
+// the iteration shrinks the error a thousandfold a step, so the time is then known
+// to microseconds.
+constexpr double kSettledHours = 1e-6;
 // The bracketing root finder stops when the crossing is known to this, hours.
 constexpr double kRootToleranceHours = 1e-6;
 // Width of the narrow bracket tried beside a first guess of a crossing, hours.
@@ -188,6 +190,7 @@ SunDay::SunDay(const Observer& observer, const CalendarDay& date)
   FitParabola(cosDelta[0], cosDelta[1], cosDelta[2], cosDelta_);
 
   noonHours_ = transit(0, nodeHours_);
+  noonHourAngle_ = 360 * std::round(hourAngleDeg(noonHours_) / 360);
   startHours_ = transit(180, noonHours_ - 12);
   endHours_ = transit(180, noonHours_ + 12);
   noonDeg_ = elevationDeg(noonHours_);
@@ -232,7 +235,7 @@ double SunDay::crossing(double elevationDeg, double sinElevation, double side, d
   // The hour angle at which the declination of the instant meets the elevation,
   // iterated: the declination moves by under 0.02 deg per hour, so each round
   // shrinks the error a thousandfold away from grazing crossings.
-  const double noonHourAngle = 360 * std::round(hourAngleDeg(noonHours_) / 360);
+  const double noonHourAngle = noonHourAngle_;
   const double low = std::min(from, to);
   const double high = std::max(from, to);
   double t = noonHours_;

@@ -140,6 +140,7 @@ class SunDay {
   double cosDelta_[3];
   double siderealAt0_, siderealRate_;  // linear sidereal angle: a + b t (degrees)
   double noonHours_, startHours_, endHours_;
+  double noonHourAngle_;  // the whole turns of the hour angle at noon, degrees
   double noonDeg_, startDeg_, endDeg_;
 };
 

@@ -90,6 +90,30 @@ TEST_F(SunTimesCommandTest, PolarNightIsDownWithThePreviousAndNextSunrise) {
   EXPECT_TRUE(s["angle_45_rise_next"].is_null());
 }
 
+TEST_F(SunTimesCommandTest, ARunOfDaysGivesEachDayTheSameNeighboursAsADayAlone) {
+  // Through Tromso's polar night day by day: the run looks each day up once, and
+  // every day's previous and next sunrise equal those of the day asked for alone.
+  const Outcome run60 = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1",
+                             "--date", "2026-11-20", "--days", "60", "--format", "json"});
+  ASSERT_EQ(run60.code, 0) << run60.err;
+  const nlohmann::json days = nlohmann::json::parse(run60.out)["days"];
+  ASSERT_EQ(days.size(), 60u);
+  int down = 0;
+  for (std::size_t i = 0; i < days.size(); i += 7) {
+    const nlohmann::json& d = days[i];
+    SCOPED_TRACE(d["date"].get<std::string>());
+    const Outcome alone = run({"suntimes", "--lat", "69.65", "--lon", "18.96", "--zone", "1",
+                               "--date", d["date"].get<std::string>(), "--format", "json"});
+    const nlohmann::json one = nlohmann::json::parse(alone.out)["days"][0];
+    for (const char* key :
+         {"sunrise_state", "sunrise_previous", "sunrise_next", "sunset_previous", "sunset_next"}) {
+      EXPECT_EQ(d[key], one[key]) << key;
+    }
+    if (d["sunrise_state"] == "down") ++down;
+  }
+  EXPECT_GE(down, 6);
+}
+
 TEST_F(SunTimesCommandTest, AnglesHeightGoldenAndBlueHourAgreeWithEphem) {
   // Berlin (52.52437 N, 13.41053 E) on 2026-06-21, CEST. python3-ephem, sun's centre,
   // pressure 0, horizon at each elevation: sunrise and sunset from 100 m at
@@ -215,6 +239,33 @@ TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
                            "day_length,sunrise_state,sunrise_previous,sunrise_next,"));
   EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-20,2026-03-20T"));
   EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-21,"));
+}
+
+TEST_F(SunTimesCommandTest, AngleColumnsComeAfterTheFixedOnes) {
+  // The keys every run has (the eight crossings, golden and blue hour) stand at the
+  // same places whatever --angle adds; the angles' keys follow them, in the order
+  // the README and the manual page give, in CSV and JSON alike.
+  const std::vector<std::string> args = {"suntimes",   "--lat",   "52", "--lon",
+                                         "13.4",       "--zone",  "1",  "--date",
+                                         "2026-03-20", "--angle", "10"};
+  std::vector<std::string> csvArgs = args;
+  csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+  const Outcome csv = run(csvArgs);
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  EXPECT_THAT(header, ::testing::HasSubstr(",astronomical_dusk_next,golden_hour_morning_start,"));
+  EXPECT_THAT(header, ::testing::EndsWith(",blue_hour_evening_state,angle_10_rise,"
+                                          "angle_10_rise_state,angle_10_rise_previous,"
+                                          "angle_10_rise_next,angle_10_set,angle_10_set_state,"
+                                          "angle_10_set_previous,angle_10_set_next"));
+  std::vector<std::string> jsonArgs = args;
+  jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+  const Outcome json = run(jsonArgs);
+  ASSERT_EQ(json.code, 0) << json.err;
+  // nlohmann::json sorts its keys: the order is read from the text itself.
+  EXPECT_LT(json.out.find("\"blue_hour_evening_state\""), json.out.find("\"angle_10_rise\""));
+  EXPECT_LT(json.out.find("\"astronomical_dusk_next\""),
+            json.out.find("\"golden_hour_morning_start\""));
 }
 
 TEST_F(SunTimesCommandTest, BadInputIsRefusedWithNothingOnStandardOutput) {

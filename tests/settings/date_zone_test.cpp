@@ -57,6 +57,7 @@ TEST(AcceptDateZone, ChecksYearZoneAndTheDayInTheYear) {
       {"empty: the calculation year", {"", "", false, 6, 21}, {}, Close, 1995},
       {"2024 and Berlin", {"2024", "Europe/Berlin", true, 3, 31}, {}, Close, 2024},
       {"blanks around both", {" 2024 ", " Europe/Berlin ", false, 3, 31}, {}, Close, 2024},
+      {"a zone in another case", {"2024", "europe/BERLIN", false, 3, 31}, {}, Close, 2024},
       {"the first year", {"1901", "", false, 6, 21}, {}, Close, 1901},
       {"the last year", {"2099", "", false, 6, 21}, {}, Close, 2099},
       {"1900", {"1900", "", false, 6, 21}, {kBadYear}, StayOpen, 1995},
@@ -96,6 +97,10 @@ TEST(AcceptDateZone, ChecksYearZoneAndTheDayInTheYear) {
     if (c.outcome == StayOpen) {
       EXPECT_EQ(DateZoneOf(s), before);
     } else {
+      // The database's own spelling is kept.
+      if (!c.boxes.zone.empty()) {
+        EXPECT_EQ(s.ZoneName, "Europe/Berlin");
+      }
       EXPECT_EQ(s.Month, c.boxes.month);
       EXPECT_EQ(s.Day, c.boxes.day);
       EXPECT_EQ(s.OpenAtToday, c.boxes.openAtToday);
@@ -264,7 +269,7 @@ TEST_F(DateZoneFileTest, OkWritesTheNewKeysAndKeepsThePositionsKeys) {
 }
 
 TEST_F(DateZoneFileTest, TheNewKeysAloneLeaveThePositionAtItsDefaults) {
-  WriteBytes(path(), "[azelo]\nyear=2024\ntzname=America/New_York\n");
+  WriteBytes(path(), "[azelo]\nyear=2024\ntzname=america/new_york\n");
   Settings s;
   ScriptedPrompter window;
   EXPECT_FALSE(ReadSettingsFile(path(), s, window));  // no longdeg: silently the defaults
