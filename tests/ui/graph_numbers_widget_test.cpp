@@ -21,6 +21,7 @@
 #include "output/table_csv.hpp"
 #include "resources/commands.hpp"
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
 #include "support/scripted_prompter.hpp"
 #include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
@@ -30,9 +31,6 @@
 
 namespace azelo {
 namespace {
-
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
 
 // One row of the CSV, as numbers.
 struct CsvRow {
@@ -103,15 +101,7 @@ const Place kPlaces[] = {
     {"Las Cruces past midnight", 32.32, -106.78, -7, 6, 21, 18, 30, 60, 2},
 };
 
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  QWidget main;
-
+struct Desk : testing::GraphDesk {
   explicit Desk(const Place& p) {
     Settings& s = state.settings;
     s.Latitude = p.latitude;
