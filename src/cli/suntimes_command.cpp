@@ -69,7 +69,8 @@ const char* const kSunTimesOptionsHelp =
     "  --events LIST      the events of the calendar file, comma-separated:\n"
     "                     sunrise, sunset, solar_noon, civil_dawn, civil_dusk,\n"
     "                     nautical_dawn, nautical_dusk, astronomical_dawn,\n"
-    "                     astronomical_dusk, golden_hour, blue_hour (default:\n"
+    "                     astronomical_dusk, golden_hour, blue_hour, and with\n"
+    "                     --angle DEG angle_DEG_rise, angle_DEG_set (default:\n"
     "                     sunrise,sunset,golden_hour,blue_hour)\n"
     "  --utc              calendar times in UTC instead of the zone's\n";
 
@@ -414,7 +415,8 @@ class SunTimesRun {
 
  private:
   // The values of a day in the order of the CSV columns and the JSON members: the
-  // keys the command has always written first, the new ones after them. Each goes
+  // keys the command has always written first, the new ones after them, the
+  // --angle crossings last. Each goes
   // to the sink with its key (key and suffix) as a time (an instant, or none), a
   // number or a string.
   template <class Sink>
@@ -427,14 +429,15 @@ class SunTimesRun {
     sink.elevation("noon_elevation", "", d.times.noonElevationDeg);
     for (std::size_t i = 0; i < 8; ++i) sink.time(specs_[i].key, "", eventInstant(d.events[i]));
     sink.duration("day_length", "", d.times.dayLengthHours);
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
+    const auto crossing = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
       if (i >= 8) sink.time(s.key, "", eventInstant(e));
       sink.string(s.key, "_state", StateName(e.state, s.elevationDeg));
       sink.time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
       sink.time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
-    }
+    };
+    for (std::size_t i = 0; i < 8; ++i) crossing(i);
     for (const BandSpec& b : kBands) {
       const SunInterval& band = Band(d.times, b);
       sink.time(b.key, "_start",
@@ -443,6 +446,8 @@ class SunTimesRun {
                 band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
       sink.string(b.key, "_state", StateName(band.state, b.lowDeg));
     }
+    // The --angle crossings last, so that the fixed keys keep their columns.
+    for (std::size_t i = 8; i < specs_.size(); ++i) crossing(i);
   }
 
   // Gathers the keys (the CSV header, the JSON members) from the first day.

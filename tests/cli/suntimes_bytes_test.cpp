@@ -87,8 +87,8 @@ TEST_F(SunTimesBytesTest, FourYearRunsKeepTheirBytes) {
   const char* const sydney =
       "--lat -33.87 --lon 151.21 --tz Australia/Sydney --date 2026-01-01 --days 1461 --angle 89";
   const LongRun runs[] = {
-      {tromso, "csv", 0xa5ccd7319409865au},  {sydney, "csv", 0x9df28961ae41c09bu},
-      {tromso, "json", 0x3b9858d9a993ece0u}, {sydney, "json", 0x5bf830b0c2052befu},
+      {tromso, "csv", 0xb33566d13d79da5au},  {sydney, "csv", 0x8998f4b73ae5e6f3u},
+      {tromso, "json", 0xa64ec17783e6a6e8u}, {sydney, "json", 0x0dcae50c678e863fu},
       {tromso, "text", 0x7cd604894167378eu}, {sydney, "text", 0x5758d2126ade11a9u},
   };
   for (const LongRun& r : runs) {
