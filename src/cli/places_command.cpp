@@ -5,6 +5,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/named_place.hpp"
+#include "cli/place_options.hpp"
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
 #include "output/table_json.hpp"
@@ -31,7 +32,7 @@ constexpr const char* kUsage =
     "a zone's principal city, then the larger places. No match is bad input.\n"
     "\n"
     "options:\n"
-    "  --format FORMAT    text (default), csv or json\n"
+    "  --format FORMAT    text (default), csv or json (any case)\n"
     "\n"
     "example: azelo places Berlin --format csv\n";
 
@@ -135,16 +136,7 @@ int RunPlacesCommand(const Context& context, std::span<const std::string_view> a
       return kExitSuccess;
     }
     if (*name == "--format") {
-      const std::string_view f = reader.value();
-      if (f == "text") {
-        format = OutputFormat::Text;
-      } else if (f == "csv") {
-        format = OutputFormat::Csv;
-      } else if (f == "json") {
-        format = OutputFormat::Json;
-      } else {
-        throw BadInput("--format needs text, csv or json, not '" + std::string(f) + "'");
-      }
+      format = ParseOutputFormat(reader.value());
     } else if (*name == "--place") {
       query = std::string(reader.value());
     } else {

@@ -1,5 +1,6 @@
 #include "cli/sun_model_options.hpp"
 
+#include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
 #include "settings/uv_conditions.hpp"
 
@@ -44,7 +45,7 @@ const char* const kSunModelOptionsHelp =
 bool ReadSunModelOption(std::string_view name, OptionReader& reader, SunModelOptions& options) {
   if (name == "--algorithm") {
     const std::string_view text = reader.value();
-    options.algorithm = SunAlgorithmOfName(text);
+    options.algorithm = SunAlgorithmOfName(ToLowerAscii(text));  // in any case, as --format
     if (!options.algorithm) {
       throw BadInput("--algorithm needs almanac or spa, not '" + std::string(text) + "'");
     }

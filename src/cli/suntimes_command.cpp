@@ -67,7 +67,8 @@ const char* const kSunTimesOptionsHelp =
     "  --events LIST      the events of the calendar file, comma-separated:\n"
     "                     sunrise, sunset, solar_noon, civil_dawn, civil_dusk,\n"
     "                     nautical_dawn, nautical_dusk, astronomical_dawn,\n"
-    "                     astronomical_dusk, golden_hour, blue_hour (default:\n"
+    "                     astronomical_dusk, golden_hour, blue_hour, and with\n"
+    "                     --angle DEG angle_DEG_rise, angle_DEG_set (default:\n"
     "                     sunrise,sunset,golden_hour,blue_hour)\n"
     "  --utc              calendar times in UTC instead of the zone's\n";
 
@@ -305,8 +306,6 @@ class SunTimesRun {
   }
 
   // The cells of a day, in the order of the CSV columns: the keys the command has
-  // always written first, the new ones after them.
-  // The cells of a day, in the order of the CSV columns: the keys the command has
   // always written first, the new ones after them. The cells are the run's own,
   // filled again for every day, so that a long run allocates nothing per day.
   const std::vector<Cell>& cells(const DayEvents& d) {
@@ -337,14 +336,15 @@ class SunTimesRun {
     elevation.kind = Cell::Number;
     for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, "", eventInstant(d.events[i]));
     next("day_length", "").text = DurationText(d.times.dayLengthHours);
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
+    const auto crossing = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
       if (i >= 8) time(s.key, "", eventInstant(e));
       next(s.key, "_state").text = StateName(e.state, s.elevationDeg);
       time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
       time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
-    }
+    };
+    for (std::size_t i = 0; i < 8; ++i) crossing(i);
     for (const BandSpec& b : kBands) {
       const SunInterval& band = Band(d.times, b);
       time(b.key, "_start",
@@ -352,6 +352,8 @@ class SunTimesRun {
       time(b.key, "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
       next(b.key, "_state").text = StateName(band.state, b.lowDeg);
     }
+    // The --angle crossings last, so that the fixed keys keep their columns.
+    for (std::size_t i = 8; i < specs_.size(); ++i) crossing(i);
     return cells_;
   }
 

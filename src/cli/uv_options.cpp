@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/place_options.hpp"
+#include "common/ascii_case.hpp"
 #include "settings/uv_conditions.hpp"
 
 namespace azelo::cli {
@@ -32,7 +33,7 @@ bool ReadUvOption(std::string_view name, OptionReader& reader, UvOptions& o) {
     const std::string_view text = reader.value();
     if (surface) {
       o.surfaceGiven = true;
-      o.albedo = UvSurfaceAlbedo(text);
+      o.albedo = UvSurfaceAlbedo(ToLowerAscii(text));  // in any case, as --format
       if (!o.albedo) {
         throw BadInput("--surface needs " + std::string(kUvSurfaceWords) + ", not '" +
                        std::string(text) + "'");

@@ -389,6 +389,9 @@ TEST_F(PlacesCommandTest, PlacesListsTheMatchesInEachFormat) {
             "\"full_name\":\"São Paulo, Brazil\",\"latitude_deg\":-23.5475,"
             "\"longitude_deg\":-46.6361,\"zone\":\"America/Sao_Paulo\",\"population\":10021295}\n"
             "]}\n");
+  // --format in any case, as for the other commands.
+  EXPECT_EQ(run({"places", "--format=JSON", "sao paulo"}).out, json.out);
+  EXPECT_EQ(run({"places", "Portland,", "Maine", "--format", "Csv"}).out, csv.out);
 }
 
 }  // namespace

@@ -241,6 +241,33 @@ TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
   EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-21,"));
 }
 
+TEST_F(SunTimesCommandTest, AngleColumnsComeAfterTheFixedOnes) {
+  // The keys every run has (the eight crossings, golden and blue hour) stand at the
+  // same places whatever --angle adds; the angles' keys follow them, in the order
+  // the README and the manual page give, in CSV and JSON alike.
+  const std::vector<std::string> args = {"suntimes",   "--lat",   "52", "--lon",
+                                         "13.4",       "--zone",  "1",  "--date",
+                                         "2026-03-20", "--angle", "10"};
+  std::vector<std::string> csvArgs = args;
+  csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+  const Outcome csv = run(csvArgs);
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  EXPECT_THAT(header, ::testing::HasSubstr(",astronomical_dusk_next,golden_hour_morning_start,"));
+  EXPECT_THAT(header, ::testing::EndsWith(",blue_hour_evening_state,angle_10_rise,"
+                                          "angle_10_rise_state,angle_10_rise_previous,"
+                                          "angle_10_rise_next,angle_10_set,angle_10_set_state,"
+                                          "angle_10_set_previous,angle_10_set_next"));
+  std::vector<std::string> jsonArgs = args;
+  jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+  const Outcome json = run(jsonArgs);
+  ASSERT_EQ(json.code, 0) << json.err;
+  // nlohmann::json sorts its keys: the order is read from the text itself.
+  EXPECT_LT(json.out.find("\"blue_hour_evening_state\""), json.out.find("\"angle_10_rise\""));
+  EXPECT_LT(json.out.find("\"astronomical_dusk_next\""),
+            json.out.find("\"golden_hour_morning_start\""));
+}
+
 TEST_F(SunTimesCommandTest, BadInputIsRefusedWithNothingOnStandardOutput) {
   const Outcome r = run({"suntimes", "--lat", "95", "--lon", "0"});
   EXPECT_EQ(r.code, 2);

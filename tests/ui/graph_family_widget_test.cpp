@@ -107,6 +107,16 @@ TEST(GraphFamily, EveryWindowHasTheGraphMenuTitleAndPlace) {
     for (const QAction* a : window->menuBar()->actions()) items << a->text();
     EXPECT_EQ(items, (QStringList{"&Print", "Print to P&DF...", "Save &Image...", "&Scale-factors",
                                   "P&osition", "&Help"}));
+    // Every item shows in the bar: none is hidden behind the bar's extension button,
+    // however narrow the layout makes the window on a small screen.
+    for (const QAction* a : window->menuBar()->actions()) {
+      SCOPED_TRACE(a->text().toStdString());
+      const QRect item = window->menuBar()->actionGeometry(const_cast<QAction*>(a));
+      EXPECT_FALSE(item.isEmpty());
+      EXPECT_TRUE(window->menuBar()->rect().contains(item));
+    }
+    const auto* more = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
     // Beside the main window on the layout screen, not at the screen's corner.
     EXPECT_EQ(window->frameGeometry().topLeft(),
               QPoint(static_cast<int>(m.layoutTopLeft.x() * screen.width() / 640.0),

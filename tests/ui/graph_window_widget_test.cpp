@@ -185,7 +185,16 @@ TEST(GraphCommand, OpensAFixedTopLevelWindowOwnedByTheMainWindow) {
   const double sy = screen.height() / 480.0;
   const QRect frame = window->frameGeometry();
   EXPECT_EQ(frame.topLeft(), QPoint(static_cast<int>(100 * sx), static_cast<int>(30 * sy)));
-  EXPECT_EQ(frame.size(), QSize(static_cast<int>(300 * sx), static_cast<int>(430 * sy)));
+  // The layout's width, or wide enough for the whole menu bar where the layout is too
+  // narrow for it (on screens below about 900 pixels wide).
+  EXPECT_EQ(frame.height(), static_cast<int>(430 * sy));
+  const int layoutWidth = static_cast<int>(300 * sx);
+  const int menuWidth = window->menuBar()->sizeHint().width();
+  if (menuWidth <= layoutWidth) {
+    EXPECT_EQ(frame.width(), layoutWidth);
+  } else {
+    EXPECT_GE(frame.width(), menuWidth);
+  }
 
   // The GRAPH menu.
   QStringList items;

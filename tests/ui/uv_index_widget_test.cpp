@@ -2,6 +2,8 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -171,6 +173,17 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
       chart.title().contains("altitude 0 m, grass (albedo 0.03), aerosol 0.1<br>"
                              "clear sky; clouds not modelled"))
       << chart.title().toStdString();
+  // The window's width shows every line of the title in full: the chart cuts a title
+  // line that is too wide, and drops the lines after it.
+  QString shownTitle;
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && text->toPlainText().contains("Clear-sky UV index")) {
+      shownTitle = text->toPlainText();
+    }
+  }
+  EXPECT_TRUE(shownTitle.contains("aerosol 0.1")) << shownTitle.toStdString();
+  EXPECT_TRUE(shownTitle.contains("clear sky; clouds not modelled")) << shownTitle.toStdString();
 
   const auto series = chart.series();
   ASSERT_EQ(series.size(), 6);  // five bands and the index

@@ -193,6 +193,9 @@ GraphFrame::GraphFrame(QWidget* mainWindow, AppState& state, const PrompterFacto
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
   box->setMenuBar(menuBar_);
+  // The layout width was made for a shorter menu: on a small screen a window that
+  // narrow would hide its last menu items behind the bar's extension button.
+  frameFit_.setMinimumWidth(menuBar_->sizeHint().width());
   frameFit_.place(*this);
 }
 
