@@ -49,32 +49,6 @@ void AppendIsoMinute(std::string& out, const ZoneRule& zone, long long utcSecond
   AppendUtcOffset(out, zone.offsetAt(utcSeconds));
 }
 
-void IsoMinuteWriter::append(std::string& out, long long utcSeconds) {
-  const long long offset = zone_.offsetAt(utcSeconds);
-  if (offset != offset_) {
-    offset_ = offset;
-    offsetText_.clear();
-    AppendUtcOffset(offsetText_, offset);
-  }
-  const long long local = utcSeconds + offset;
-  const long long day = FloorDiv(local, kSecondsPerDay);
-  if (day != day_) {
-    day_ = day;
-    std::string text;
-    AppendIsoDate(text, DateOfDays(day));
-    text += 'T';
-    text.copy(date_, sizeof date_);
-  }
-  const long long minuteOfDay = (local - day * kSecondsPerDay) / 60;
-  const long long h = minuteOfDay / 60;
-  const long long m = minuteOfDay % 60;
-  const char clock[5] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
-                         static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
-  out.append(date_, sizeof date_).append(clock, sizeof clock);
-  AppendLocalSeconds(out, local);
-  out.append(offsetText_);
-}
-
 std::string IsoMinute(const ZoneRule& zone, long long utcSeconds) {
   std::string text;
   AppendIsoMinute(text, zone, utcSeconds);
