@@ -45,7 +45,7 @@ BENCHMARK(BM_InstantAndPosition);
 void BM_SunriseAndSunsetSearch(benchmark::State& state) {
   const Settings settings;
   const Observer observer = SunObserver(settings);
-  const CalendarDay day = SunDay(settings);
+  const CalendarDay day = SettingsDate(settings);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SunriseSearch(observer, day));
     benchmark::DoNotOptimize(SunsetSearch(observer, day));

@@ -28,6 +28,7 @@
 #include "common/atomic_file.hpp"
 #include "common/regular_file.hpp"
 #include "common/version.hpp"
+#include "places/place_capitals.hpp"
 
 namespace azelo {
 
@@ -37,8 +38,9 @@ constexpr const char* kLibrary = "libgeonames.so.0";
 constexpr const char* kTranslations = "geonames.mo";
 // Part of every cache file's stamp: raise it when what this file puts into the index
 // changes (the own table, the reading of a source), so that caches made by an
-// earlier build are made again.
-constexpr int kReadingVersion = 2;
+// earlier build are made again. The table of capitals needs no raise: its
+// revision is part of the stamp.
+constexpr int kReadingVersion = 3;
 
 std::string Text(const gchar* text) { return text ? std::string(text) : std::string(); }
 
@@ -485,12 +487,17 @@ std::unique_ptr<PlaceIndex> MakeGeonamesPlaceIndex(const GeonamesSources& source
       }
     }
   }
+  // The capitals, by the list's English names: after the zone table has added the
+  // city-states (Singapore).
+  MarkCapitals(places);
   return std::make_unique<PlaceIndex>(places, GeonamesSourceStamp(sources));
 }
 
 std::string GeonamesSourceStamp(const GeonamesSources& sources) {
   std::string stamp = "azelo " + std::string(kVersion) + " reading " +
-                      std::to_string(kReadingVersion) + "\nlanguage " + MessagesLanguage() + "\n";
+                      std::to_string(kReadingVersion) + "\ncapitals " +
+                      std::to_string(CapitalTableRevision()) + "\nlanguage " + MessagesLanguage() +
+                      "\n";
   stamp += FileStamp(sources.library);
   stamp += FileStamp(sources.localeDir);
   for (const std::string& file : TranslationFiles(sources.localeDir)) stamp += FileStamp(file);

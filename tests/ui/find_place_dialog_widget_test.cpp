@@ -397,9 +397,11 @@ TEST(FindPlaceDialog, SaysWhenNothingMatchesAndShowsThePopulation) {
   const QTreeWidget& list = *dialog.matchList();
   ASSERT_GE(list.topLevelItemCount(), 2);
   EXPECT_EQ(list.headerItem()->text(5), "Population");
-  EXPECT_EQ(list.topLevelItem(0)->text(1), "Missouri");
-  EXPECT_EQ(list.topLevelItem(0)->text(5), QLocale().toString(166810));
-  EXPECT_EQ(list.topLevelItem(1)->text(5), QLocale().toString(154341));
+  // The state capital first, then the larger Springfields.
+  EXPECT_EQ(list.topLevelItem(0)->text(1), "Illinois");
+  EXPECT_EQ(list.topLevelItem(0)->text(5), QLocale().toString(116565));
+  EXPECT_EQ(list.topLevelItem(1)->text(1), "Missouri");
+  EXPECT_EQ(list.topLevelItem(1)->text(5), QLocale().toString(166810));
   // Every column as wide as its text where the room allows: the country is not cut.
   const int countryText = list.fontMetrics().horizontalAdvance("United States of America");
   EXPECT_GE(list.header()->sectionSize(2), countryText);
