@@ -11,12 +11,11 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "resources/commands.hpp"
+#include "support/graph_desk.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -24,38 +23,8 @@
 namespace azelo {
 namespace {
 
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
-
-// Answers typed save dialogs from a script; an empty script cancels.
-class ScriptedFiles : public FileChooser {
- public:
-  explicit ScriptedFiles(std::deque<ChosenFile>& script) : script_(script) {}
-  std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
-  std::optional<ChosenFile> chooseTypedFile(const SaveRequest&) override {
-    if (script_.empty()) return std::nullopt;
-    ChosenFile next = script_.front();
-    script_.pop_front();
-    return next;
-  }
-
- private:
-  std::deque<ChosenFile>& script_;
-};
-
-struct Desk {
-  AppState state;  // no Run: the window needs only the settings
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  std::deque<ChosenFile> files;
-  FileChooserFactory choosers = [this](QWidget*) -> std::unique_ptr<FileChooser> {
-    return std::make_unique<ScriptedFiles>(files);
-  };
-  QWidget main;
-
+// No Run: the window needs only the settings.
+struct Desk : testing::GraphDesk {
   SunPathWindow* open() {
     SunPathWindow* window = RunSunPathCommand(&main, state, mainPrompter, prompters, choosers);
     if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;

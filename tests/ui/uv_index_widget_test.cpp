@@ -24,6 +24,7 @@
 #include "solar/uv_model.hpp"
 #include "state/app_state.hpp"
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -141,14 +142,7 @@ TEST(UvIndexDialog, ApplyRecomputesAndSavesTheGroundAndAir) {
             (UvConditions{3600, 0.6, 0.05}));
 }
 
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  QWidget main;
+struct Desk : testing::GraphDesk {
   void run() {
     ResetWorksheet(state);
     state.settings.Increment = 20;

@@ -1,6 +1,8 @@
 #include "ui/graphs/graph_frame.hpp"
 
+#include <QAbstractAxis>
 #include <QBuffer>
+#include <QChart>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
@@ -76,6 +78,21 @@ ChartLook ChartLookOf(const QPalette& palette) {
   look.axisLine = Mixed(ground, look.title, 0.6);
   look.grid = Mixed(ground, look.title, 0.25);
   return look;
+}
+
+void ApplyChartLook(QChart& chart, const ChartLook& look) {
+  chart.setBackgroundBrush(look.background);
+  chart.setTitleBrush(look.title);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsBrush(look.labels);
+    axis->setTitleBrush(look.axisTitles);
+    QPen line = axis->linePen();
+    line.setColor(look.axisLine);
+    axis->setLinePen(line);
+    QPen grid = axis->gridLinePen();
+    grid.setColor(look.grid);
+    axis->setGridLinePen(grid);
+  }
 }
 
 void CloseOnEscapeAndCtrlW(QWidget& window) {

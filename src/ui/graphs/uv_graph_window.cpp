@@ -1,6 +1,5 @@
 #include "ui/graphs/uv_graph_window.hpp"
 
-#include <QAbstractAxis>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -145,19 +144,8 @@ void UvGraphWindow::followPalette(bool dark) {
     p.setColor(QPalette::WindowText, text);
     return p;
   }());
-  c.setBackgroundBrush(look.background);
-  c.setTitleBrush(look.title);
+  ApplyChartLook(c, look);
   c.legend()->setLabelColor(look.labels);
-  for (QAbstractAxis* axis : c.axes()) {
-    axis->setLabelsBrush(look.labels);
-    axis->setTitleBrush(look.axisTitles);
-    QPen line = axis->linePen();
-    line.setColor(look.axisLine);
-    axis->setLinePen(line);
-    QPen grid = axis->gridLinePen();
-    grid.setColor(look.grid);
-    axis->setGridLinePen(grid);
-  }
   QPen pen(text);
   pen.setWidthF(kLineWidth);
   for (QLineSeries* line : lines_) line->setPen(pen);
