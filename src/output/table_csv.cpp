@@ -256,6 +256,12 @@ char* TableTimeTexts::putLocal(char* p, long long utcSeconds, long long offsetSe
 char* TableTimeTexts::putLocalMinute(char* p, long long utcSeconds, long long offsetSeconds) {
   long long second = 0;
   p = putDateMinute(p, local_, utcSeconds + offsetSeconds, &second);
+  if (second != 0) {
+    // A whole universal minute under an offset with seconds: the seconds stay, so
+    // the text names the instant.
+    *p++ = ':';
+    p = PutTwoDigits(p, second);
+  }
   return putOffset(p, offsetSeconds);
 }
 

@@ -178,17 +178,21 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
 
 // No two texts of the chart cover each other, also where sunrise and sunset lie
 // near due east and west (the equinoxes: 90.06 and 270.55 deg on March 21 at the
-// default place) and their labels come close to the compass letters.
+// default place) and their labels come close to the compass letters, and in the
+// window's size on a 640 x 480 screen, where the day's hours crowd the solstice's
+// label.
 TEST(SunPathWindow, TextsDoNotOverlap) {
   if (!testing::HavePoppler()) GTEST_SKIP() << testing::kNoPoppler;
   struct Case {
     const char* name;
     int month, day;
+    QSize size;  // none: the layout's size on the test screen
   };
   const Case kCases[] = {
-      {"June solstice", 6, 21},
-      {"March equinox", 3, 21},
-      {"September equinox", 9, 23},
+      {"June solstice", 6, 21, {}},
+      {"March equinox", 3, 21, {}},
+      {"September equinox", 9, 23, {}},
+      {"June solstice, 640 x 480", 6, 21, {429, 440}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +201,10 @@ TEST(SunPathWindow, TextsDoNotOverlap) {
     desk.state.settings.Day = static_cast<std::int16_t>(c.day);
     SunPathWindow* window = desk.open();
     ASSERT_TRUE(window);
+    if (c.size.isValid()) {
+      window->setFixedSize(c.size);
+      QCoreApplication::processEvents();
+    }
     testing::TempFolder folder;
     desk.files = {{folder / "chart", std::nullopt}};
     window->command(cmd::kGraphPrintToPdf);
