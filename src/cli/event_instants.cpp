@@ -26,6 +26,16 @@ void AppendLocalMinute(std::string& out, const ZoneRule& zone, long long utcSeco
   AppendTwoDigits(out, minuteOfDay % 60);
 }
 
+// ":SS" when the local time of a whole universal minute has seconds, as under an
+// offset with seconds (Amsterdam's +00:19:32 until 1937), so that the text names
+// the instant itself.
+void AppendLocalSeconds(std::string& out, long long localSeconds) {
+  const long long second = localSeconds - FloorDiv(localSeconds, 60) * 60;
+  if (second == 0) return;
+  out += ':';
+  AppendTwoDigits(out, second);
+}
+
 }  // namespace
 
 long long MinuteInstant(const CalendarDay& date, double zoneHours, double localHours) {
@@ -35,6 +45,7 @@ long long MinuteInstant(const CalendarDay& date, double zoneHours, double localH
 
 void AppendIsoMinute(std::string& out, const ZoneRule& zone, long long utcSeconds) {
   AppendLocalMinute(out, zone, utcSeconds, 'T');
+  AppendLocalSeconds(out, utcSeconds + zone.offsetAt(utcSeconds));
   AppendUtcOffset(out, zone.offsetAt(utcSeconds));
 }
 

@@ -54,7 +54,8 @@ constexpr const char* kUsage =
 constexpr const char* kExample =
     "\n"
     "examples: azelo suntimes --place Tromso --date 2026-12-10\n"
-    "          azelo suntimes --lat 69.65 --lon 18.96 --tz Europe/Oslo --angle 10 --format json\n"
+    "          azelo suntimes --lat 69.65 --lon 18.96 --tz Europe/Oslo --angle 10 \\\n"
+    "                --format json\n"
     "          azelo suntimes --place Berlin --days 30 --format ics > sun.ics\n";
 
 }  // namespace
@@ -341,26 +342,38 @@ class SunTimesRun {
     out.append(buffer_.data(), sink.p);
   }
 
+  // The text of a day: a line per value, each written straight onto out.
   void appendText(std::string& out, const DayEvents& d) {
     const ZoneRule& zone = *place_.zone;
     const bool twoOffsets = DayHasTwoOffsets(zone, d.date);
-    const auto clock = [&](double localHours) {
-      const long long utc = instant(d, localHours);
-      std::string text = ClockOfDay(zone, d.date, utc);
-      if (twoOffsets) text.append(" ").append(OffsetText(zone, utc));
-      return text;
+    const auto label = [&out](std::string_view text) {
+      out.append(text);
+      out.append(text.size() < kLabelWidth ? kLabelWidth - text.size() : 1, ' ');
     };
-    const auto line = [&out](std::string_view label, std::string_view value) {
-      out.append(label);
-      out.append(label.size() < kLabelWidth ? kLabelWidth - label.size() : 1, ' ');
-      out.append(value).append("\n");
+    const auto offset = [&](long long utc) {
+      out += ' ';
+      AppendUtcOffset(out, offsetAt(utc));
     };
-    line("Solar noon", clock(d.times.solarNoonHours));
-    line("Noon elevation", ElevationText(d.times.noonElevationDeg, 1) + " deg.");
+    // ClockOfDay of the instant, with the offset on a day with two.
+    const auto clock = [&](long long utc) {
+      appendClock(out, d, utc);
+      if (twoOffsets) offset(utc);
+    };
+    label("Solar noon");
+    clock(instant(d, d.times.solarNoonHours));
+    out += '\n';
+    label("Noon elevation");
+    AppendFixedText(out, d.times.noonElevationDeg, 0, 1);  // ElevationText's
+    out += " deg.\n";
     const auto event = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
-      if (e.occurs()) return clock(e.localHours);
+      label(s.label);
+      if (e.occurs()) {
+        clock(instant(d, e.localHours));
+        out += '\n';
+        return;
+      }
       std::string text(StateWords(e.state, s.elevationDeg));
       const std::optional<long long> next = nearest_[i].next(d.date);
       const std::optional<long long> previous = nearest_[i].previous(d.date);
@@ -369,34 +382,40 @@ class SunTimesRun {
         text += std::string(next ? " (" : " \u2014 ") + "previous " +
                 DateAndClock(zone, *previous) + (next ? ")" : "");
       }
-      return text;
+      out.append(text) += '\n';
     };
-    for (std::size_t i = 0; i < 8; ++i) line(specs_[i].label, event(i));
-    line("Day length", DurationText(d.times.dayLengthHours));
+    for (std::size_t i = 0; i < 8; ++i) event(i);
+    label("Day length");
+    out.append(DurationText(d.times.dayLengthHours)) += '\n';
     const auto band = [&](const BandSpec& morning, const BandSpec& evening) {
-      std::string text;
       for (const BandSpec* b : {&morning, &evening}) {
         const SunInterval& x = Band(d.times, *b);
-        if (!text.empty()) text += ", ";
+        if (b == &evening) out += ", ";
         if (x.occurs()) {
           const long long start = instant(d, x.startHours);
           const long long end = instant(d, x.endHours);
           // One offset for the interval when both ends have it.
-          if (twoOffsets && zone.offsetAt(start) == zone.offsetAt(end)) {
-            text += ClockOfDay(zone, d.date, start) + "-" + ClockOfDay(zone, d.date, end) + " " +
-                    OffsetText(zone, end);
+          if (twoOffsets && offsetAt(start) == offsetAt(end)) {
+            appendClock(out, d, start);
+            out += '-';
+            appendClock(out, d, end);
+            offset(end);
           } else {
-            text += clock(x.startHours) + "-" + clock(x.endHours);
+            clock(start);
+            out += '-';
+            clock(end);
           }
         } else {
-          text += StateWords(x.state, b->lowDeg);
+          out += StateWords(x.state, b->lowDeg);
         }
       }
-      return text;
+      out += '\n';
     };
-    line("Golden hour", band(kBands[0], kBands[1]));
-    line("Blue hour", band(kBands[2], kBands[3]));
-    for (std::size_t i = 8; i < specs_.size(); ++i) line(specs_[i].label, event(i));
+    label("Golden hour");
+    band(kBands[0], kBands[1]);
+    label("Blue hour");
+    band(kBands[2], kBands[3]);
+    for (std::size_t i = 8; i < specs_.size(); ++i) event(i);
   }
 
   // The run's next day has been written: its crossings are the latest seen.
@@ -571,6 +590,12 @@ class SunTimesRun {
       literals_.push_back(std::move(literal));
     }
     buffer_.resize(room);
+  }
+
+  // ClockOfDay's text of an instant ("07:15", "24:31", "-00:30"), with the offset
+  // the run keeps.
+  void appendClock(std::string& out, const DayEvents& d, long long utc) {
+    AppendMinutesText(out, FloorDiv(utc + offsetAt(utc) - d.dayNumber * kSecondsPerDay, 60));
   }
 
   // The zone's offset at an instant. The span of time it holds over, from a day
@@ -764,8 +789,8 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       options.utc = true;
     } else if (*name == "--help") {
       context.out << kUsage << kPlaceOptionsHelp << kSunTimesOptionsHelp << kSunModelOptionsHelp
-                  << "  --altitude METRES  with spa: the site above sea level, 0..5000 (default: "
-                     "the UV\n                     Index dialog's)\n"
+                  << "  --altitude METRES  with spa: the site above sea level, 0..5000 (default:\n"
+                     "                     the UV Index dialog's)\n"
                   << kExample;
       return kExitSuccess;
     } else {

@@ -213,8 +213,8 @@ static_assert(KeysFitTheirRoom());
 
 }  // namespace
 
-char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
-                                    long long* second) {
+inline char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
+                                           long long* second) {
   const long long day = FloorDiv(seconds, kSecondsPerDay);
   if (cache.dayNumber != day) {
     PutIsoDate(cache.text, DateOfDays(day))[0] = 'T';
@@ -229,14 +229,14 @@ char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
   return PutTwoDigits(p, minute % 60);
 }
 
-char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
+inline char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
   long long second = 0;
   p = putDateMinute(p, cache, seconds, &second);
   *p++ = ':';
   return PutTwoDigits(p, second);
 }
 
-char* TableTimeTexts::putOffset(char* p, long long offsetSeconds) {
+inline char* TableTimeTexts::putOffset(char* p, long long offsetSeconds) {
   if (offsetSeconds != offset_) {
     std::string text;
     AppendUtcOffset(text, offsetSeconds);
@@ -256,6 +256,12 @@ char* TableTimeTexts::putLocal(char* p, long long utcSeconds, long long offsetSe
 char* TableTimeTexts::putLocalMinute(char* p, long long utcSeconds, long long offsetSeconds) {
   long long second = 0;
   p = putDateMinute(p, local_, utcSeconds + offsetSeconds, &second);
+  if (second != 0) {
+    // A whole universal minute under an offset with seconds: the seconds stay, so
+    // the text names the instant.
+    *p++ = ':';
+    p = PutTwoDigits(p, second);
+  }
   return putOffset(p, offsetSeconds);
 }
 

@@ -36,8 +36,9 @@ class TableTimeTexts {
   // (AppendIsoUtcTime).
   char* putLocal(char* p, long long utcSeconds, long long offsetSeconds);
   char* putUtc(char* p, long long utcSeconds);
-  // The local date and time to the minute (the seconds dropped) with the offset:
-  // "2026-10-25T02:30+01:00".
+  // The local date and time to the minute with the offset: "2026-10-25T02:30+01:00";
+  // for a whole universal minute the seconds appear only under an offset with
+  // seconds: "1925-06-01T03:44:32+00:19:32".
   char* putLocalMinute(char* p, long long utcSeconds, long long offsetSeconds);
 
  private:

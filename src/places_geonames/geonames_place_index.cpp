@@ -260,10 +260,13 @@ bool ParseZonePosition(std::string_view text, double& latitude, double& longitud
   return angle(text.substr(0, split), 2, latitude) && angle(text.substr(split), 3, longitude);
 }
 
-std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
-  std::vector<ZoneCity> cities;
+// Calls use(line) for each line of a table of the zone database (zone.tab,
+// iso3166.tab) that is neither empty nor a comment; for none when the file cannot
+// be read.
+template <class Use>
+void ForEachTableLine(const std::string& path, Use use) {
   std::string bytes;
-  if (ReadRegularFile(zoneDir + "/zone.tab", 1 << 20, bytes) != FileStatus::Ok) return cities;
+  if (ReadRegularFile(path, 1 << 20, bytes) != FileStatus::Ok) return;
   std::size_t from = 0;
   while (from < bytes.size()) {
     std::size_t end = bytes.find('\n', from);
@@ -271,6 +274,13 @@ std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
     const std::string_view line(bytes.data() + from, end - from);
     from = end + 1;
     if (line.empty() || line[0] == '#') continue;
+    use(line);
+  }
+}
+
+std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
+  std::vector<ZoneCity> cities;
+  ForEachTableLine(zoneDir + "/zone.tab", [&cities](std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t f = 0; f <= line.size();) {
       std::size_t tab = line.find('\t', f);
@@ -278,36 +288,29 @@ std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
       fields.push_back(line.substr(f, tab - f));
       f = tab + 1;
     }
-    if (fields.size() < 3) continue;
+    if (fields.size() < 3) return;
     ZoneCity z;
     z.countryCode = fields[0];
     z.zone = fields[2];
-    if (!ParseZonePosition(fields[1], z.latitude, z.longitude)) continue;
+    if (!ParseZonePosition(fields[1], z.latitude, z.longitude)) return;
     const std::size_t slash = z.zone.rfind('/');
-    if (slash == std::string::npos) continue;
+    if (slash == std::string::npos) return;
     z.name = z.zone.substr(slash + 1);
     std::replace(z.name.begin(), z.name.end(), '_', ' ');
     z.topLevel = z.zone.find('/') == slash;
     cities.push_back(std::move(z));
-  }
+  });
   return cities;
 }
 
 // iso3166.tab: country code to the zone database's name of the country.
 std::map<std::string, std::string> ReadCountryNames(const std::string& zoneDir) {
   std::map<std::string, std::string> names;
-  std::string bytes;
-  if (ReadRegularFile(zoneDir + "/iso3166.tab", 1 << 20, bytes) != FileStatus::Ok) return names;
-  std::size_t from = 0;
-  while (from < bytes.size()) {
-    std::size_t end = bytes.find('\n', from);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string_view line(bytes.data() + from, end - from);
-    from = end + 1;
+  ForEachTableLine(zoneDir + "/iso3166.tab", [&names](std::string_view line) {
     const std::size_t tab = line.find('\t');
-    if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
+    if (tab == std::string_view::npos) return;
     names[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
-  }
+  });
   return names;
 }
 
