@@ -54,7 +54,56 @@ TableDayRows::TableDayRows(const TableRequest& request, const CalendarDay& date,
     spaFrame_.emplace(
         SpaSiteOf(request.sunModel, request.observer.latitudeDeg, request.observer.longitudeDeg));
     deltaTSeconds_ = DeltaTOnDate(request.sunModel, date);
+  } else if (request.almanacBlocks && AlmanacSunsVectorised() && rows_ > 0 &&
+             (day_.atmosphereModel == 0 || !day_.radiance ||
+              RadianceSlopeIsBounded(*day_.radiance))) {
+    std::vector<double> n(static_cast<std::size_t>(rows_)), u(n.size());
+    for (int i = 1; i <= rows_; ++i) {
+      double localClock = 0, globalClock = 0;
+      long long instant = 0;
+      clocksOf(i + skipped_, localClock, globalClock, instant);
+      const J2000Instant j = ToJ2000Days(globalClock, date.month, date.day, date.year);
+      n[static_cast<std::size_t>(i - 1)] = j.n;
+      u[static_cast<std::size_t>(i - 1)] = j.u;
+    }
+    almanacSuns_.resize(n.size());
+    ComputeAlmanacSuns(n.data(), u.data(), n.size(), day_.observer.longitudeDeg,
+                       day_.observer.latitudeDeg, almanacSuns_.data());
+    // Which columns a row of this request leaves at 0 whatever the sun: those that
+    // read only the radiance without radiance, and only the UV index without one.
+    TableRow radianceOnly, uvOnly;
+    radianceOnly.radiance = {1, 1, 1};
+    uvOnly.uvIndex = 1;
+    const bool noRadiance = day_.atmosphereModel == 0 || !day_.radiance;
+    for (std::size_t c = 0; c < kTableColumns.size(); ++c) {
+      const TableColumn& column = kTableColumns[c];
+      const bool readsRadiance = column.value(radianceOnly) != 0 && column.value(uvOnly) == 0;
+      const bool readsUv = column.value(uvOnly) != 0 && column.value(radianceOnly) == 0;
+      alwaysZero_[c] = (readsRadiance && noRadiance) || (readsUv && !uvTable_);
+    }
   }
+}
+
+void TableDayRows::clocksOf(int k, double& localClock, double& globalClock,
+                            long long& instant) const {
+  const TableHours& h = request_.hours;
+  if (fixed_) {
+    localClock = LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
+    globalClock = RunGlobalClock(localClock, zoneHours_);
+    instant = dayStart_ + SecondsOfClock(globalClock);
+  } else {
+    instant = instantOf(k);
+    const long long offset = request_.zone->offsetAt(instant);
+    localClock = LocalClockOfMinutes(FloorDiv(instant + offset - dayStart_, 60));
+    globalClock = ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60);
+  }
+}
+
+bool TableDayRows::zeroIsExact(std::size_t c, const TableRow& row) const {
+  // Below the horizon the radiance, the UV index and the air mass are 0 (NaN) for
+  // every sun there; the vector rows keep their elevation at least
+  // kAlmanacBlockNearZero from the horizon.
+  return alwaysZero_[c] || row.sun.Elevation < 0;
 }
 
 long long TableDayRows::instantOf(int i) const {
@@ -67,27 +116,34 @@ long long TableDayRows::instantOf(int i) const {
 
 TableRow TableDayRows::row(int i) const {
   const int k = i + skipped_;
-  const TableHours& h = request_.hours;
   double localClock = 0, globalClock = 0;
   long long instant = 0;
-  if (fixed_) {
-    localClock = LocalClockOfMinutes(RowLocalMinutes(h.startHour, h.incrementMinutes, k));
-    globalClock = RunGlobalClock(localClock, zoneHours_);
-    instant = dayStart_ + SecondsOfClock(globalClock);
-  } else {
-    instant = instantOf(k);
-    const long long offset = request_.zone->offsetAt(instant);
-    localClock = LocalClockOfMinutes(FloorDiv(instant + offset - dayStart_, 60));
-    globalClock = ClockFromMinutes(static_cast<double>(instant - dayStart_) / 60);
+  clocksOf(k, localClock, globalClock, instant);
+  const auto finish = [&](TableRow row) {
+    row.utcSeconds = instant;
+    row.offsetSeconds = request_.zone->offsetAt(instant);
+    row.date = date_;
+    if (uvTable_) row.uvIndex = uvTable_->atElevation(row.sun.Elevation) * uvFactor_;
+    return row;
+  };
+  if (spaFrame_) {
+    return finish(ComputeTableRowWithSun(day_, localClock, globalClock, spaSunAt(instant)));
   }
-  TableRow row = spaFrame_
-                     ? ComputeTableRowWithSun(day_, localClock, globalClock, spaSunAt(instant))
-                     : ComputeTableRow(day_, localClock, globalClock);
-  row.utcSeconds = instant;
-  row.offsetSeconds = request_.zone->offsetAt(instant);
-  row.date = date_;
-  if (uvTable_) row.uvIndex = uvTable_->atElevation(row.sun.Elevation) * uvFactor_;
-  return row;
+  if (!almanacSuns_.empty()) {
+    const AlmanacSun& s = almanacSuns_[static_cast<std::size_t>(i - 1)];
+    if (!s.uncertain) {
+      TableSun sun;
+      sun.position = {s.azimuthDeg, s.elevationDeg};
+      sun.geometricElevationDeg = s.elevationDeg;
+      sun.declinationDeg = s.declinationDeg;
+      sun.equationOfTimeMin = s.equationOfTimeMin;
+      TableRow row = finish(ComputeTableRowWithSun(day_, localClock, globalClock, sun));
+      if (s.exact || !RowNearTextChange(row, [&](std::size_t c) { return zeroIsExact(c, row); })) {
+        return row;
+      }
+    }
+  }
+  return finish(ComputeTableRow(day_, localClock, globalClock));
 }
 
 TableSun TableDayRows::spaSunAt(long long instant) const {
