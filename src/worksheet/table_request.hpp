@@ -110,6 +110,8 @@ class TableDayRows {
   const CalendarDay& date() const { return date_; }
   // Row i, 1-based.
   TableRow row(int i) const;
+  // True when today's formula gave the day's suns at once through the vector path.
+  bool vectorSuns() const { return !almanacSuns_.empty(); }
   // The instant of the last row (of the day's first row before it when count() is
   // 0); a day with no rows passes its `after` on.
   long long lastInstant() const;
@@ -118,6 +120,9 @@ class TableDayRows {
   long long instantOf(int i) const;
   // The clock values and the instant of row k (counting the rows left out).
   void clocksOf(int k, double& localClock, double& globalClock, long long& instant) const;
+  // RowNearTextChange's least margins of the request's columns, and which of them
+  // are 0 whatever the sun; false when the rows go one by one instead.
+  bool FindLeastMargins();
   // Whether an exact 0 of column c is 0 for every sun near the row's.
   bool zeroIsExact(std::size_t c, const TableRow& row) const;
   // The reference algorithm's sun at an instant: azimuth, apparent elevation,
@@ -147,6 +152,7 @@ class TableDayRows {
   // 0 for every sun of this request (no radiance, no UV index).
   std::vector<AlmanacSun> almanacSuns_;
   std::array<bool, kTableColumns.size()> alwaysZero_{};
+  std::array<double, kTableColumns.size()> leastMargins_{};
 };
 
 // Every row of the request in order, day by day. With instantsOnce, an instant a

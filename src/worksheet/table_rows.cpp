@@ -76,66 +76,65 @@ TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double g
 namespace detail {
 
 namespace {
-// 1e-4 of the last printed digit, at least 1e-6 of the unit (RowNearTextChange).
+// 1e-4 of the last printed digit (RowNearTextChange).
 constexpr double kDigitMargin = 1e-4;
-constexpr double kUnitMargin = 1e-6;
 // Beyond this many printed units the fraction of the scaled value is not trusted.
 constexpr double kLargestScaled = 1e15;
 }  // namespace
 
-bool NearFixedTextChange(double value, int decimals) {
+bool NearFixedTextChange(double value, int decimals, double leastMargin) {
   double scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
-  const double margin = std::max(kDigitMargin / scale, kUnitMargin);
+  const double margin = std::max(kDigitMargin / scale, leastMargin);
   const double magnitude = std::fabs(value);
-  if (magnitude < margin) return true;  // the sign, or rounding to zero
+  if (!(magnitude >= margin)) return true;  // the sign, or rounding to zero
   const double scaled = magnitude * scale;
   if (!(scaled < kLargestScaled)) return true;
   const double fraction = scaled - std::floor(scaled);
-  return std::fabs(fraction - 0.5) < margin * scale;
+  return !(std::fabs(fraction - 0.5) >= margin * scale);
 }
 
-bool NearSignificantTextChange(double value) {
+bool NearSignificantTextChange(double value, double leastMargin) {
   const double magnitude = std::fabs(value);
   // The decimals change at 999.95, 99.995 ...: the same on both sides of the margin.
-  const double relative = kUnitMargin;
+  const double margin = std::max(leastMargin, magnitude * 1e-9);
   const int decimals = SignificantDecimals(magnitude);
-  if (SignificantDecimals(magnitude * (1 - relative)) != decimals ||
-      SignificantDecimals(magnitude * (1 + relative)) != decimals) {
+  if (SignificantDecimals(magnitude - margin) != decimals ||
+      SignificantDecimals(magnitude + margin) != decimals) {
     return true;
   }
-  return NearFixedTextChange(value, decimals);
+  return NearFixedTextChange(value, decimals, leastMargin);
 }
 
 }  // namespace detail
 
-bool RadianceSlopeIsBounded(const RadianceTables& tables) {
+double RadianceSlope(const RadianceTables& tables, int band) {
   // Each quadratic through three nodes: its derivative is linear in the angle, so
   // the largest lies at an end of the three nodes' span.
   constexpr std::size_t nodes = ZenithNodes.size();
+  double largest = 0;
   for (std::size_t lo = 0; lo + 3 <= nodes; ++lo) {
-    for (int b = 0; b < kBandCount; ++b) {
-      for (const double z : {ZenithNodes[lo], ZenithNodes[lo + 2]}) {
-        double slope = 0;
-        for (std::size_t p = 0; p < 3; ++p) {
-          // d/dz of the Lagrange weight of node p.
-          double derivative = 0;
-          for (std::size_t q = 0; q < 3; ++q) {
-            if (q == p) continue;
-            double term = 1 / (ZenithNodes[lo + p] - ZenithNodes[lo + q]);
-            for (std::size_t r = 0; r < 3; ++r) {
-              if (r == p || r == q) continue;
-              term *= (z - ZenithNodes[lo + r]) / (ZenithNodes[lo + p] - ZenithNodes[lo + r]);
-            }
-            derivative += term;
+    for (const double z : {ZenithNodes[lo], ZenithNodes[lo + 2]}) {
+      double slope = 0;
+      for (std::size_t p = 0; p < 3; ++p) {
+        // d/dz of the Lagrange weight of node p.
+        double derivative = 0;
+        for (std::size_t q = 0; q < 3; ++q) {
+          if (q == p) continue;
+          double term = 1 / (ZenithNodes[lo + p] - ZenithNodes[lo + q]);
+          for (std::size_t r = 0; r < 3; ++r) {
+            if (r == p || r == q) continue;
+            term *= (z - ZenithNodes[lo + r]) / (ZenithNodes[lo + p] - ZenithNodes[lo + r]);
           }
-          slope += std::fabs(derivative * tables[lo + p][static_cast<std::size_t>(b)]);
+          derivative += term;
         }
-        if (!(slope * kRadianceDisplayFactor <= kMaxRadianceSlope)) return false;
+        slope += std::fabs(derivative * tables[lo + p][static_cast<std::size_t>(band)]);
       }
+      // A NaN stays NaN (no margin can be trusted then).
+      largest = slope > largest || slope != slope ? slope : largest;
     }
   }
-  return true;
+  return largest;
 }
 
 int TableRowCount(int startHour, int stopHour, int incrementMinutes) {

@@ -59,45 +59,46 @@ TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double g
 // Whether some number field of a row, in any form it is written in (CSV and JSON:
 // the column's format; the worksheet, its saved file and `--format text`: the
 // worksheet decimals), lies so near a point where its text changes (a rounding
-// boundary, the sign, a change of the significant decimals) that a sun moved by
-// kAlmanacBlockBound could write it differently. The margin is 1e-4 of the last
-// printed digit, and never less than 1e-6 of the column's unit: every column moves
-// by less than 1e4 of its units per degree of the sun's position (the radiance of
-// the data file is checked, RadianceSlopeIsBounded), so 1e-6 covers 1e-10 deg.
-// A value of exactly 0 counts as near unless zeroIsExact(column index) says that
-// the value is 0 for every sun near this one (the night, a table without radiance).
-// The time columns do not depend on the sun.
-template <class ZeroIsExact>
-bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact);
+// boundary, the sign, a change of the significant decimals) that a slightly
+// different sun could write it differently. The margin is 1e-4 of the last printed
+// digit, and never less than leastMargin(column index) in the column's unit: the
+// most the column may move for the sun's difference (TableDayRows gives 10 times
+// its slope per degree times kAlmanacBlockBound). A value of exactly 0 counts as
+// near unless zeroIsExact(column index) says that it is 0 for every sun near the
+// row's (the night, a table without radiance). NaN (the air mass at night) and the
+// time columns are not checked.
+template <class ZeroIsExact, class LeastMargin>
+bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact, LeastMargin&& leastMargin);
 
-// The most the radiance of tables (display units, W/(m^2 sr)) may change per degree
-// of zenith angle for RowNearTextChange's margin to hold.
-inline constexpr double kMaxRadianceSlope = 1e4;
-// True when the quadratic interpolation of EvaluateRadiance over the tables moves
-// by no more than kMaxRadianceSlope per degree anywhere.
-bool RadianceSlopeIsBounded(const RadianceTables& tables);
+// The most the quadratic interpolation of EvaluateRadiance over the tables moves per
+// degree of zenith angle in one band (the tables' unit), anywhere.
+double RadianceSlope(const RadianceTables& tables, int band);
 
 namespace detail {
-bool NearFixedTextChange(double value, int decimals);
-bool NearSignificantTextChange(double value);
+bool NearFixedTextChange(double value, int decimals, double leastMargin);
+bool NearSignificantTextChange(double value, double leastMargin);
 }  // namespace detail
 
-template <class ZeroIsExact>
-bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact) {
+template <class ZeroIsExact, class LeastMargin>
+bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact, LeastMargin&& leastMargin) {
   for (std::size_t i = 0; i < kTableColumns.size(); ++i) {
     const TableColumn& c = kTableColumns[i];
     if (c.format == ColumnFormat::LocalTime || c.format == ColumnFormat::UtcTime) continue;
     const double v = c.value(row);
-    if (v != v) continue;  // NaN: the sun-level guard keeps its neighbours NaN too
+    if (v != v) continue;
     if (v == 0) {
       if (zeroIsExact(i)) continue;
       return true;
     }
-    if (c.format == ColumnFormat::Significant ? detail::NearSignificantTextChange(v)
-                                              : detail::NearFixedTextChange(v, c.dataDecimals)) {
+    const double least = leastMargin(i);
+    if (c.format == ColumnFormat::Significant
+            ? detail::NearSignificantTextChange(v, least)
+            : detail::NearFixedTextChange(v, c.dataDecimals, least)) {
       return true;
     }
-    if (c.inWorksheet() && detail::NearFixedTextChange(v, c.worksheetDecimals)) return true;
+    if (c.inWorksheet() && detail::NearFixedTextChange(v, c.worksheetDecimals, least)) {
+      return true;
+    }
   }
   return false;
 }

@@ -85,6 +85,7 @@ TEST_P(TableBlocks, WriteTheScalarFormulasBytesForAYearOfMinutes) {
     const CalendarDay next =
         month == 12 ? CalendarDay{1, 1, 2027} : CalendarDay{month + 1, 1, 2026};
     blocks.days = static_cast<int>(DaysSinceEpoch(next) - DaysSinceEpoch(blocks.firstDate));
+    EXPECT_EQ(TableDayRows(blocks, blocks.firstDate).vectorSuns(), AlmanacSunsVectorised());
     TableRequest scalar = blocks;
     scalar.almanacBlocks = false;
     {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "radiance/radiance_eval.hpp"
 #include "radiance/radiance_file.hpp"
 #include "settings/settings.hpp"
 #include "solar/solar_position.hpp"
@@ -33,8 +34,9 @@ TableRow SafeRow() {
 
 TEST(RowNearTextChange, FindsEveryFormsBoundaries) {
   const auto never = [](std::size_t) { return false; };
+  const auto least = [](std::size_t) { return 1e-6; };
   const auto always = [](std::size_t) { return true; };
-  EXPECT_FALSE(RowNearTextChange(SafeRow(), never));
+  EXPECT_FALSE(RowNearTextChange(SafeRow(), never, least));
   struct Case {
     const char* what;
     std::function<void(TableRow&)> change;
@@ -60,25 +62,35 @@ TEST(RowNearTextChange, FindsEveryFormsBoundaries) {
   for (const Case& c : cases) {
     TableRow row = SafeRow();
     c.change(row);
-    EXPECT_EQ(RowNearTextChange(row, never), c.near) << c.what;
+    EXPECT_EQ(RowNearTextChange(row, never, least), c.near) << c.what;
   }
   // An exact 0 counts as near unless it is 0 for every sun near the row's.
   TableRow dark = SafeRow();
   dark.radiance = {};
-  EXPECT_TRUE(RowNearTextChange(dark, never));
-  EXPECT_FALSE(RowNearTextChange(dark, always));
+  EXPECT_TRUE(RowNearTextChange(dark, never, least));
+  EXPECT_FALSE(RowNearTextChange(dark, always, least));
 }
 
-TEST(RowNearTextChange, RadianceOfTheDataFileIsWithinTheSlopeBound) {
+// RadianceSlope bounds what EvaluateRadiance does between two angles 1e-3 deg
+// apart, everywhere in 0..90 deg, for every model of the data file.
+TEST(RowNearTextChange, RadianceSlopeBoundsTheInterpolation) {
   for (int model = 1; model <= kAtmosphereModelCount; ++model) {
     RadianceTables tables{};
     ASSERT_TRUE(LoadRadianceTables(AZELO_SOURCE_DIR "/data/AZELO.DTA", model, tables));
-    EXPECT_TRUE(RadianceSlopeIsBounded(tables)) << model;
+    const double bounds[] = {RadianceSlope(tables, 0), RadianceSlope(tables, 1),
+                             RadianceSlope(tables, 2)};
+    for (double z = 0; z + 1e-3 <= 90; z += 0.0173) {
+      const RadianceValues a = EvaluateRadiance(z, model, tables);
+      const RadianceValues b = EvaluateRadiance(z + 1e-3, model, tables);
+      EXPECT_LE(std::fabs(b.VisibleRadiance - a.VisibleRadiance) / 1e-3, bounds[0]) << z;
+      EXPECT_LE(std::fabs(b.UvaRadiance - a.UvaRadiance) / 1e-3, bounds[1]) << z;
+      EXPECT_LE(std::fabs(b.UvbRadiance - a.UvbRadiance) / 1e-3, bounds[2]) << z;
+    }
   }
-  RadianceTables steep{};
-  EXPECT_TRUE(RadianceSlopeIsBounded(steep));
-  steep[12][2] = 10;  // 10^5 W/(m^2 sr) at 88 deg beside zeros: too steep
-  EXPECT_FALSE(RadianceSlopeIsBounded(steep));
+  RadianceTables broken{};
+  EXPECT_EQ(RadianceSlope(broken, 0), 0);
+  broken[5][1] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(RadianceSlope(broken, 1)));
 }
 
 // The instant in [lo, hi] (days since J2000) where f changes sign, by bisection.
