@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "places_geonames/geonames_place_index.hpp"
+#include "place_index_cache.hpp"
 #include "state/app_state.hpp"
-#include "support/temp_folder.hpp"
 #include "ui/platform/qt_prompter.hpp"
 #include "ui/settings/find_place_dialog.hpp"
 
@@ -21,24 +20,8 @@ namespace {
 
 const PrompterFactory kNoPrompts = [](QWidget*) -> std::unique_ptr<Prompter> { return nullptr; };
 
-// One cache file for the whole run, made at its first use.
-struct Cache {
-  testing::TempFolder folder;
-  std::string path = folder / "places.index";
-  GeonamesSources sources = GeonamesSources::System();
-  std::unique_ptr<PlaceIndex> open() {
-    return OpenCachedPlaceIndex(path, GeonamesSourceStamp(sources),
-                                [&] { return MakeGeonamesPlaceIndex(sources); });
-  }
-};
-
-Cache& SharedCache() {
-  static Cache cache;
-  return cache;
-}
-
 void BM_FindPlaceFirstOpen(benchmark::State& state) {
-  Cache& cache = SharedCache();
+  bench::PlaceIndexCache& cache = bench::SharedPlaceIndexCache();
   cache.open();  // the cache file, as an earlier start left it
   AppState app;
   for (auto _ : state) {
@@ -54,7 +37,7 @@ BENCHMARK(BM_FindPlaceFirstOpen)->Unit(benchmark::kMillisecond);
 // One keystroke: the next letter of a name typed from its start, and one letter
 // alone, the widest list.
 void BM_FindPlaceKeystroke(benchmark::State& state) {
-  Cache& cache = SharedCache();
+  bench::PlaceIndexCache& cache = bench::SharedPlaceIndexCache();
   const std::unique_ptr<PlaceIndex> index = cache.open();
   AppState app;
   FindPlaceDialog dialog(nullptr, app.settings, "unused.ini", kNoPrompts, *index);

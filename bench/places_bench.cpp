@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "place_index_cache.hpp"
 #include "places/place_lookup.hpp"
 #include "places_geonames/geonames_place_index.hpp"
-#include "support/temp_folder.hpp"
 
 namespace azelo {
 namespace {
@@ -17,25 +17,8 @@ namespace {
 // types (thousands of matches). The goal is well under the 2 ms of a keystroke.
 const char* const kQueries[] = {"Tromso", "Portland, Maine", "Portland ME", "san", "b"};
 
-// One cache file for the run, made at the first use: each benchmark opens the index
-// from it rather than reading the sources again.
-struct Cache {
-  testing::TempFolder folder;
-  std::string path = folder / "places.index";
-  GeonamesSources sources = GeonamesSources::System();
-  std::unique_ptr<PlaceIndex> open() {
-    return OpenCachedPlaceIndex(path, GeonamesSourceStamp(sources),
-                                [&] { return MakeGeonamesPlaceIndex(sources); });
-  }
-};
-
-Cache& SharedCache() {
-  static Cache cache;
-  return cache;
-}
-
 void BM_FindPlaces(benchmark::State& state) {
-  const std::unique_ptr<PlaceIndex> index = SharedCache().open();
+  const std::unique_ptr<PlaceIndex> index = bench::SharedPlaceIndexCache().open();
   const char* query = kQueries[state.range(0)];
   state.SetLabel(query);
   for (auto _ : state) benchmark::DoNotOptimize(index->find(query));
@@ -53,7 +36,7 @@ BENCHMARK(BM_MakePlaceIndex)->Unit(benchmark::kMillisecond);
 // What a command with --place, or the first Find Place, pays at every later start:
 // the sources' stamp and the cache file mapped and checked.
 void BM_OpenCachedPlaceIndex(benchmark::State& state) {
-  Cache& cache = SharedCache();
+  bench::PlaceIndexCache& cache = bench::SharedPlaceIndexCache();
   cache.open();  // the file, as an earlier start left it
   for (auto _ : state) benchmark::DoNotOptimize(cache.open());
 }
@@ -61,7 +44,7 @@ BENCHMARK(BM_OpenCachedPlaceIndex)->Unit(benchmark::kMillisecond);
 
 // The place nearest a typed position, as a command without a zone looks it up.
 void BM_NearestPlace(benchmark::State& state) {
-  const std::unique_ptr<PlaceIndex> index = SharedCache().open();
+  const std::unique_ptr<PlaceIndex> index = bench::SharedPlaceIndexCache().open();
   for (auto _ : state) benchmark::DoNotOptimize(index->nearest(39.9, 116.4, 300));
 }
 BENCHMARK(BM_NearestPlace)->Unit(benchmark::kMicrosecond);

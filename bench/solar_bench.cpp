@@ -100,7 +100,7 @@ BENCHMARK(BM_YearPositionsBlocks)->Unit(benchmark::kMillisecond);
 void BM_SunriseAndSunsetSearch(benchmark::State& state) {
   const Settings settings;
   const Observer observer = SunObserver(settings);
-  const CalendarDay day = SunDay(settings);
+  const CalendarDay day = SettingsDate(settings);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SunriseSearch(observer, day));
     benchmark::DoNotOptimize(SunsetSearch(observer, day));

@@ -4,6 +4,8 @@
 
 #include "cli/commands.hpp"
 #include "cli/place_options.hpp"
+#include "cli/sun_model_options.hpp"
+#include "cli/uv_options.hpp"
 #include "common/version.hpp"
 
 namespace azelo::cli {
@@ -35,6 +37,14 @@ std::string Usage() {
     if (c.optionsHelp)
       text.append("\noptions of ").append(c.name).append(":\n").append(c.optionsHelp);
   }
+  // The options several commands share, once each.
+  text += "\noptions of table, position and uv (the UV index's ground and air):\n";
+  text += kUvConditionsHelp;
+  text += "\noptions of table, suntimes, position and uv (the sun's position):\n";
+  text += kSunModelOptionsHelp;
+  text +=
+      "  --altitude METRES  with spa: the site above sea level, 0..5000 (the UV index's\n"
+      "                     ground in table, position and uv)\n";
   text +=
       "\n"
       "Bad input prints the window's message on standard error and exits with 2.\n"

@@ -26,6 +26,16 @@ void AppendLocalMinute(std::string& out, const ZoneRule& zone, long long utcSeco
   AppendTwoDigits(out, minuteOfDay % 60);
 }
 
+// ":SS" when the local time of a whole universal minute has seconds, as under an
+// offset with seconds (Amsterdam's +00:19:32 until 1937), so that the text names
+// the instant itself.
+void AppendLocalSeconds(std::string& out, long long localSeconds) {
+  const long long second = localSeconds - FloorDiv(localSeconds, 60) * 60;
+  if (second == 0) return;
+  out += ':';
+  AppendTwoDigits(out, second);
+}
+
 }  // namespace
 
 long long MinuteInstant(const CalendarDay& date, double zoneHours, double localHours) {
@@ -35,31 +45,8 @@ long long MinuteInstant(const CalendarDay& date, double zoneHours, double localH
 
 void AppendIsoMinute(std::string& out, const ZoneRule& zone, long long utcSeconds) {
   AppendLocalMinute(out, zone, utcSeconds, 'T');
+  AppendLocalSeconds(out, utcSeconds + zone.offsetAt(utcSeconds));
   AppendUtcOffset(out, zone.offsetAt(utcSeconds));
-}
-
-void IsoMinuteWriter::append(std::string& out, long long utcSeconds) {
-  const long long offset = zone_.offsetAt(utcSeconds);
-  if (offset != offset_) {
-    offset_ = offset;
-    offsetText_.clear();
-    AppendUtcOffset(offsetText_, offset);
-  }
-  const long long local = utcSeconds + offset;
-  const long long day = FloorDiv(local, kSecondsPerDay);
-  if (day != day_) {
-    day_ = day;
-    std::string text;
-    AppendIsoDate(text, DateOfDays(day));
-    text += 'T';
-    text.copy(date_, sizeof date_);
-  }
-  const long long minuteOfDay = (local - day * kSecondsPerDay) / 60;
-  const long long h = minuteOfDay / 60;
-  const long long m = minuteOfDay % 60;
-  const char clock[5] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
-                         static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
-  out.append(date_, sizeof date_).append(clock, sizeof clock).append(offsetText_);
 }
 
 std::string IsoMinute(const ZoneRule& zone, long long utcSeconds) {

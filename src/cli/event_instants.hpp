@@ -19,21 +19,6 @@ long long MinuteInstant(const CalendarDay& date, double zoneHours, double localH
 void AppendIsoMinute(std::string& out, const ZoneRule& zone, long long utcSeconds);
 std::string IsoMinute(const ZoneRule& zone, long long utcSeconds);
 
-// AppendIsoMinute for many instants of a few days: the date and the offset texts
-// are kept from one instant to the next.
-class IsoMinuteWriter {
- public:
-  explicit IsoMinuteWriter(const ZoneRule& zone) : zone_(zone) {}
-  void append(std::string& out, long long utcSeconds);
-
- private:
-  const ZoneRule& zone_;
-  long long day_ = -(1LL << 62);
-  char date_[11] = {};  // "YYYY-MM-DDT"
-  long long offset_ = -(1LL << 62);
-  std::string offsetText_;
-};
-
 // "2027-01-15 11:42": the local date and time in force at the instant.
 std::string DateAndClock(const ZoneRule& zone, long long utcSeconds);
 

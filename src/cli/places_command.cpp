@@ -5,6 +5,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/named_place.hpp"
+#include "cli/place_options.hpp"
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
 #include "output/table_json.hpp"
@@ -25,10 +26,13 @@ constexpr const char* kUsage =
     "as do the usual short forms (\"Portland ME\", \"London, UK\"). The list holds\n"
     "the cities of 15,000 people or more (GeoNames, by way of libgeonames, with its\n"
     "translations) and the principal city of every zone of the zone database.\n"
-    "No match is bad input.\n"
+    "Order: a place whose name (in any language) is NAME before one whose name only\n"
+    "begins so; among each, national capitals, then the capitals of states and\n"
+    "provinces (Springfield gives Illinois' first, Victoria the Seychelles'), then\n"
+    "a zone's principal city, then the larger places. No match is bad input.\n"
     "\n"
     "options:\n"
-    "  --format FORMAT    text (default), csv or json\n"
+    "  --format FORMAT    text (default), csv or json (any case)\n"
     "\n"
     "example: azelo places Berlin --format csv\n";
 
@@ -132,16 +136,7 @@ int RunPlacesCommand(const Context& context, std::span<const std::string_view> a
       return kExitSuccess;
     }
     if (*name == "--format") {
-      const std::string_view f = reader.value();
-      if (f == "text") {
-        format = OutputFormat::Text;
-      } else if (f == "csv") {
-        format = OutputFormat::Csv;
-      } else if (f == "json") {
-        format = OutputFormat::Json;
-      } else {
-        throw BadInput("--format needs text, csv or json, not '" + std::string(f) + "'");
-      }
+      format = ParseOutputFormat(reader.value());
     } else if (*name == "--place") {
       query = std::string(reader.value());
     } else {

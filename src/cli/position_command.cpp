@@ -52,6 +52,25 @@ constexpr const char* kExample =
     "          azelo position --at 2026-06-21T04:00 --until 2026-06-21T22:00 --every 30 \\\n"
     "                --place Berlin --format csv\n";
 
+// The place options' help without the date's lines (--date, --month --day, --days
+// and their continuations), which position refuses: --at gives the instant.
+std::string PlaceOptionsHelpWithoutDates() {
+  std::string help;
+  bool dropping = false;
+  for (std::string_view rest = kPlaceOptionsHelp; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line =
+        rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+    rest.remove_prefix(line.size());
+    if (line.starts_with("  --")) {
+      dropping = line.starts_with("  --date ") || line.starts_with("  --month ") ||
+                 line.starts_with("  --days ");
+    }
+    if (!dropping) help += line;
+  }
+  return help;
+}
+
 constexpr long long kMaxRows = 1000000;
 constexpr double kMaxObjectHeightM = 100000;
 // Standard refraction is for 1010 hPa and 10 deg C.
@@ -270,8 +289,8 @@ int RunPositionCommand(const Context& context, std::span<const std::string_view>
     } else if (*name == "--ozone") {
       ozone = ParseOzoneOption(reader.value());
     } else if (*name == "--help") {
-      context.out << kUsage << kPlaceOptionsHelp << kPositionOptionsHelp << kUvConditionsHelp
-                  << kSunModelOptionsHelp << kExample;
+      context.out << kUsage << PlaceOptionsHelpWithoutDates() << kPositionOptionsHelp
+                  << kUvConditionsHelp << kSunModelOptionsHelp << kExample;
       return kExitSuccess;
     } else {
       reader.unknown();

@@ -1,7 +1,8 @@
 #include "cli/sun_model_options.hpp"
 
+#include "cli/uv_options.hpp"
+#include "common/ascii_case.hpp"
 #include "common/number_text.hpp"
-#include "settings/uv_conditions.hpp"
 
 namespace azelo::cli {
 
@@ -44,19 +45,14 @@ const char* const kSunModelOptionsHelp =
 bool ReadSunModelOption(std::string_view name, OptionReader& reader, SunModelOptions& options) {
   if (name == "--algorithm") {
     const std::string_view text = reader.value();
-    options.algorithm = SunAlgorithmOfName(text);
+    options.algorithm = SunAlgorithmOfName(ToLowerAscii(text));  // in any case, as --format
     if (!options.algorithm) {
       throw BadInput("--algorithm needs almanac or spa, not '" + std::string(text) + "'");
     }
   } else if (name == "--altitude") {
-    // The same option, range and message as the UV index's (cli/uv_options.hpp),
-    // for the commands that have no UV conditions.
-    const std::string_view text = reader.value();
-    options.altitudeM = ParseUvAltitude(text);
-    if (!options.altitudeM) {
-      throw BadInput("--altitude needs metres above sea level from 0 to 5000, not '" +
-                     std::string(text) + "'");
-    }
+    // The UV index's option (cli/uv_options.hpp), for the commands that have no UV
+    // conditions.
+    options.altitudeM = ReadAltitudeValue(reader);
   } else if (name == "--pressure") {
     options.pressureHpa =
         ParseRangedReal(name, reader.value(), kMinPressureHpa, kMaxPressureHpa, "hPa");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "common/version.hpp"
 #include "output/icalendar.hpp"
 #include "output/json_writer.hpp"
+#include "output/table_csv.hpp"
 #include "solar/spa_sun_times.hpp"
 #include "solar/sun_events.hpp"
 #include "solar/sun_times.hpp"
@@ -67,7 +69,8 @@ const char* const kSunTimesOptionsHelp =
     "  --events LIST      the events of the calendar file, comma-separated:\n"
     "                     sunrise, sunset, solar_noon, civil_dawn, civil_dusk,\n"
     "                     nautical_dawn, nautical_dusk, astronomical_dawn,\n"
-    "                     astronomical_dusk, golden_hour, blue_hour (default:\n"
+    "                     astronomical_dusk, golden_hour, blue_hour, and with\n"
+    "                     --angle DEG angle_DEG_rise, angle_DEG_set (default:\n"
     "                     sunrise,sunset,golden_hour,blue_hour)\n"
     "  --utc              calendar times in UTC instead of the zone's\n";
 
@@ -214,14 +217,6 @@ class Nearest {
   long long checkedThrough_ = LLONG_MIN / 2;
 };
 
-// One value of a day as CSV and JSON write it.
-struct Cell {
-  enum Kind { String, Number, Null };
-  std::string key;
-  std::string text;
-  Kind kind = String;
-};
-
 struct Options {
   std::vector<double> angles;
   double heightM = 0;
@@ -252,6 +247,20 @@ double ParseHeight(std::string_view text) {
   return *value;
 }
 
+// std::round of a number of minutes, as a whole number: half-way away from zero.
+// Written out so that it is inlined (it runs for every event of every day): the
+// fraction x - trunc(x) is exact, and a value of 2^52 and more is whole already.
+long long RoundHalfAway(double x) {
+  long long whole = static_cast<long long>(x);
+  const double fraction = x - static_cast<double>(whole);
+  if (fraction >= 0.5) {
+    ++whole;
+  } else if (fraction <= -0.5) {
+    --whole;
+  }
+  return whole;
+}
+
 // Everything the run writes about one day.
 struct DayEvents {
   CalendarDay date;
@@ -266,8 +275,7 @@ class SunTimesRun {
   SunTimesRun(const Place& place, const Options& options)
       : place_(place),
         options_(options),
-        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)),
-        iso_(*place.zone) {
+        specs_(EventSpecs(RiseElevationDeg(options.heightM), options.angles)) {
     nearest_.reserve(specs_.size());
     for (const EventSpec& s : specs_) nearest_.emplace_back(place_, s);
   }
@@ -300,81 +308,71 @@ class SunTimesRun {
 
   // MinuteInstant, with the day's number found once.
   long long instant(const DayEvents& d, double localHours) const {
-    const double minutes = std::round((localHours - d.observer.zoneHours) * 60);
-    return d.dayNumber * kSecondsPerDay + static_cast<long long>(minutes) * 60;
+    return d.dayNumber * kSecondsPerDay +
+           RoundHalfAway((localHours - d.observer.zoneHours) * 60) * 60;
   }
 
-  // The cells of a day, in the order of the CSV columns: the keys the command has
-  // always written first, the new ones after them.
-  // The cells of a day, in the order of the CSV columns: the keys the command has
-  // always written first, the new ones after them. The cells are the run's own,
-  // filled again for every day, so that a long run allocates nothing per day.
-  const std::vector<Cell>& cells(const DayEvents& d) {
-    std::size_t n = 0;
-    const auto next = [&](std::string_view key, std::string_view suffix) -> Cell& {
-      if (n == cells_.size()) cells_.push_back({std::string(key) + std::string(suffix), ""});
-      Cell& c = cells_[n++];
-      c.text.clear();
-      c.kind = Cell::String;
-      return c;
-    };
-    const auto time = [&](std::string_view key, std::string_view suffix,
-                          std::optional<long long> utc) {
-      Cell& c = next(key, suffix);
-      if (utc) {
-        iso_.append(c.text, *utc);
-      } else {
-        c.kind = Cell::Null;
-      }
-    };
-    const auto eventInstant = [&](const SunEvent& e) -> std::optional<long long> {
-      if (!e.occurs()) return std::nullopt;
-      return instant(d, e.localHours);
-    };
-    time("solar_noon", "", instant(d, d.times.solarNoonHours));
-    Cell& elevation = next("noon_elevation", "");
-    elevation.text = ElevationText(d.times.noonElevationDeg, 1);
-    elevation.kind = Cell::Number;
-    for (std::size_t i = 0; i < 8; ++i) time(specs_[i].key, "", eventInstant(d.events[i]));
-    next("day_length", "").text = DurationText(d.times.dayLengthHours);
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
-      const SunEvent& e = d.events[i];
-      const EventSpec& s = specs_[i];
-      if (i >= 8) time(s.key, "", eventInstant(e));
-      next(s.key, "_state").text = StateName(e.state, s.elevationDeg);
-      time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
-      time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
+  // The CSV line of a day (with CR LF), after the header line on the first.
+  void appendCsv(std::string& out, const DayEvents& d) {
+    if (keys_.empty()) {
+      prepareRows(d, false);
+      out += "date";
+      for (const std::string& k : keys_) out.append(",").append(k);
+      out += "\r\n";
     }
-    for (const BandSpec& b : kBands) {
-      const SunInterval& band = Band(d.times, b);
-      time(b.key, "_start",
-           band.occurs() ? std::optional(instant(d, band.startHours)) : std::nullopt);
-      time(b.key, "_end", band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
-      next(b.key, "_state").text = StateName(band.state, b.lowDeg);
-    }
-    return cells_;
+    char* p = buffer_.data();
+    p = PutIsoDate(p, d.date);
+    RowSink<false> sink{*this, out, p};
+    putValues(d, sink);
+    std::memcpy(sink.p, "\r\n", 2);
+    out.append(buffer_.data(), sink.p + 2);
   }
 
+  // The JSON object of a day (the caller places it in its array).
+  void appendJson(std::string& out, const DayEvents& d) {
+    if (keys_.empty()) prepareRows(d, true);
+    char* p = buffer_.data();
+    std::memcpy(p, "{\"date\":\"", 9);
+    p = PutIsoDate(p + 9, d.date);
+    *p++ = '"';
+    RowSink<true> sink{*this, out, p};
+    putValues(d, sink);
+    *sink.p++ = '}';
+    out.append(buffer_.data(), sink.p);
+  }
+
+  // The text of a day: a line per value, each written straight onto out.
   void appendText(std::string& out, const DayEvents& d) {
     const ZoneRule& zone = *place_.zone;
     const bool twoOffsets = DayHasTwoOffsets(zone, d.date);
-    const auto clock = [&](double localHours) {
-      const long long utc = instant(d, localHours);
-      std::string text = ClockOfDay(zone, d.date, utc);
-      if (twoOffsets) text += " " + OffsetText(zone, utc);
-      return text;
+    const auto label = [&out](std::string_view text) {
+      out.append(text);
+      out.append(text.size() < kLabelWidth ? kLabelWidth - text.size() : 1, ' ');
     };
-    const auto line = [&out](std::string_view label, std::string_view value) {
-      out.append(label);
-      out.append(label.size() < kLabelWidth ? kLabelWidth - label.size() : 1, ' ');
-      out.append(value).append("\n");
+    const auto offset = [&](long long utc) {
+      out += ' ';
+      AppendUtcOffset(out, offsetAt(utc));
     };
-    line("Solar noon", clock(d.times.solarNoonHours));
-    line("Noon elevation", ElevationText(d.times.noonElevationDeg, 1) + " deg.");
+    // ClockOfDay of the instant, with the offset on a day with two.
+    const auto clock = [&](long long utc) {
+      appendClock(out, d, utc);
+      if (twoOffsets) offset(utc);
+    };
+    label("Solar noon");
+    clock(instant(d, d.times.solarNoonHours));
+    out += '\n';
+    label("Noon elevation");
+    AppendFixedText(out, d.times.noonElevationDeg, 0, 1);  // ElevationText's
+    out += " deg.\n";
     const auto event = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
-      if (e.occurs()) return clock(e.localHours);
+      label(s.label);
+      if (e.occurs()) {
+        clock(instant(d, e.localHours));
+        out += '\n';
+        return;
+      }
       std::string text(StateWords(e.state, s.elevationDeg));
       const std::optional<long long> next = nearest_[i].next(d.date);
       const std::optional<long long> previous = nearest_[i].previous(d.date);
@@ -383,34 +381,40 @@ class SunTimesRun {
         text += std::string(next ? " (" : " \u2014 ") + "previous " +
                 DateAndClock(zone, *previous) + (next ? ")" : "");
       }
-      return text;
+      out.append(text) += '\n';
     };
-    for (std::size_t i = 0; i < 8; ++i) line(specs_[i].label, event(i));
-    line("Day length", DurationText(d.times.dayLengthHours));
+    for (std::size_t i = 0; i < 8; ++i) event(i);
+    label("Day length");
+    out.append(DurationText(d.times.dayLengthHours)) += '\n';
     const auto band = [&](const BandSpec& morning, const BandSpec& evening) {
-      std::string text;
       for (const BandSpec* b : {&morning, &evening}) {
         const SunInterval& x = Band(d.times, *b);
-        if (!text.empty()) text += ", ";
+        if (b == &evening) out += ", ";
         if (x.occurs()) {
           const long long start = instant(d, x.startHours);
           const long long end = instant(d, x.endHours);
           // One offset for the interval when both ends have it.
-          if (twoOffsets && zone.offsetAt(start) == zone.offsetAt(end)) {
-            text += ClockOfDay(zone, d.date, start) + "-" + ClockOfDay(zone, d.date, end) + " " +
-                    OffsetText(zone, end);
+          if (twoOffsets && offsetAt(start) == offsetAt(end)) {
+            appendClock(out, d, start);
+            out += '-';
+            appendClock(out, d, end);
+            offset(end);
           } else {
-            text += clock(x.startHours) + "-" + clock(x.endHours);
+            clock(start);
+            out += '-';
+            clock(end);
           }
         } else {
-          text += StateWords(x.state, b->lowDeg);
+          out += StateWords(x.state, b->lowDeg);
         }
       }
-      return text;
+      out += '\n';
     };
-    line("Golden hour", band(kBands[0], kBands[1]));
-    line("Blue hour", band(kBands[2], kBands[3]));
-    for (std::size_t i = 8; i < specs_.size(); ++i) line(specs_[i].label, event(i));
+    label("Golden hour");
+    band(kBands[0], kBands[1]);
+    label("Blue hour");
+    band(kBands[2], kBands[3]);
+    for (std::size_t i = 8; i < specs_.size(); ++i) event(i);
   }
 
   // The run's next day has been written: its crossings are the latest seen.
@@ -428,13 +432,206 @@ class SunTimesRun {
   }
 
  private:
+  // The values of a day in the order of the CSV columns and the JSON members: the
+  // keys the command has always written first, the new ones after them, the
+  // --angle crossings last. Each goes
+  // to the sink with its key (key and suffix) as a time (an instant, or none), a
+  // number or a string.
+  template <class Sink>
+  void putValues(const DayEvents& d, Sink& sink) {
+    const auto eventInstant = [&](const SunEvent& e) -> std::optional<long long> {
+      if (!e.occurs()) return std::nullopt;
+      return instant(d, e.localHours);
+    };
+    sink.time("solar_noon", "", instant(d, d.times.solarNoonHours));
+    sink.elevation("noon_elevation", "", d.times.noonElevationDeg);
+    for (std::size_t i = 0; i < 8; ++i) sink.time(specs_[i].key, "", eventInstant(d.events[i]));
+    sink.duration("day_length", "", d.times.dayLengthHours);
+    const auto crossing = [&](std::size_t i) {
+      const SunEvent& e = d.events[i];
+      const EventSpec& s = specs_[i];
+      if (i >= 8) sink.time(s.key, "", eventInstant(e));
+      sink.string(s.key, "_state", StateName(e.state, s.elevationDeg));
+      sink.time(s.key, "_previous", e.occurs() ? std::nullopt : nearest_[i].previous(d.date));
+      sink.time(s.key, "_next", e.occurs() ? std::nullopt : nearest_[i].next(d.date));
+    };
+    for (std::size_t i = 0; i < 8; ++i) crossing(i);
+    for (const BandSpec& b : kBands) {
+      const SunInterval& band = Band(d.times, b);
+      sink.time(b.key, "_start",
+                band.occurs() ? std::optional(instant(d, band.startHours)) : std::nullopt);
+      sink.time(b.key, "_end",
+                band.occurs() ? std::optional(instant(d, band.endHours)) : std::nullopt);
+      sink.string(b.key, "_state", StateName(band.state, b.lowDeg));
+    }
+    // The --angle crossings last, so that the fixed keys keep their columns.
+    for (std::size_t i = 8; i < specs_.size(); ++i) crossing(i);
+  }
+
+  // Gathers the keys (the CSV header, the JSON members) from the first day.
+  struct KeySink {
+    std::vector<std::string>& keys;
+    void add(std::string_view key, std::string_view suffix) {
+      keys.push_back(std::string(key).append(suffix));
+    }
+    void time(std::string_view k, std::string_view s, std::optional<long long>) { add(k, s); }
+    void elevation(std::string_view k, std::string_view s, double) { add(k, s); }
+    void duration(std::string_view k, std::string_view s, double) { add(k, s); }
+    void string(std::string_view k, std::string_view s, std::string_view) { add(k, s); }
+  };
+
+  // Room a value takes at most in the buffer: a time with an offset of seconds
+  // ("2026-10-25T02:30+01:19:32"), a number of FixedTextFast, a state name or a
+  // duration, with JSON's quotes. A longer value goes out through the output.
+  static constexpr std::size_t kValueRoom =
+      std::max(TableTimeTexts::kMaxSize, kFixedTextFastSize) + 2;
+
+  // A key's literal text (",\"key\":" in JSON, "," in CSV) and its first characters
+  // in a slot of fixed size: a text that fits is copied as the whole slot (the
+  // room of the value after it takes what is over).
+  struct KeyLiteral {
+    std::string text;
+    char slot[32] = {};
+  };
+
+  // Writes a day's values straight into the run's buffer, which has room for all
+  // of them with their separators: CSV fields after a comma, or JSON members after
+  // their keys' literal texts (",\"key\":"). The times, state names and durations
+  // are ASCII: nothing to escape.
+  template <bool kJson>
+  struct RowSink {
+    SunTimesRun& run;
+    std::string& out;
+    char* p;
+    std::size_t i = 0;
+
+    void key() {
+      if constexpr (kJson) {
+        const KeyLiteral& k = run.literals_[i++];
+        if (k.text.size() <= sizeof k.slot) {
+          std::memcpy(p, k.slot, sizeof k.slot);  // a few moves of a known size
+        } else {
+          std::memcpy(p, k.text.data(), k.text.size());
+        }
+        p += k.text.size();
+      } else {
+        *p++ = ',';
+      }
+    }
+    // A text the buffer may not have room for: what the buffer holds goes out,
+    // then the text.
+    void putLong(std::string_view text) {
+      out.append(run.buffer_.data(), p);
+      out.append(text);
+      p = run.buffer_.data();
+    }
+    void put(std::string_view text) {
+      if (text.size() > kValueRoom - 2) return putLong(text);
+      std::memcpy(p, text.data(), text.size());
+      p += text.size();
+    }
+    void quote() {
+      if constexpr (kJson) *p++ = '"';
+    }
+    void time(std::string_view, std::string_view, std::optional<long long> utc) {
+      key();
+      if (!utc) {
+        if constexpr (kJson) put("null");
+        return;
+      }
+      quote();
+      p = run.times_.putLocalMinute(p, *utc, run.offsetAt(*utc));
+      quote();
+    }
+    void elevation(std::string_view, std::string_view, double deg) {
+      key();
+      if (char* end = FixedTextFast(p, deg, 1)) {
+        p = end;
+      } else {
+        put(ElevationText(deg, 1));
+      }
+    }
+    // DurationText's "HH:MM", as a string.
+    void duration(std::string_view k, std::string_view s, double hours) {
+      const long long minutes = std::llround(hours * 60);
+      if (!(minutes >= 0 && minutes < 100 * 60)) return string(k, s, DurationText(hours));
+      key();
+      quote();
+      const char text[5] = {
+          static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10), ':',
+          static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
+      std::memcpy(p, text, sizeof text);
+      p += sizeof text;
+      quote();
+    }
+    void string(std::string_view, std::string_view, std::string_view text) {
+      key();
+      quote();
+      put(text);
+      quote();
+    }
+  };
+
+  // The keys of the run's rows and the room of a row, from its first day.
+  void prepareRows(const DayEvents& d, bool json) {
+    KeySink keys{keys_};
+    putValues(d, keys);
+    std::size_t room = 32;  // {"date":"YYYY-MM-DD" and the row's end
+    for (const std::string& k : keys_) {
+      KeyLiteral literal;
+      literal.text = ",";
+      if (json) {
+        AppendJsonString(literal.text, k);
+        literal.text += ':';
+      }
+      literal.text.copy(literal.slot, sizeof literal.slot);
+      room += std::max(literal.text.size(), sizeof literal.slot) + kValueRoom;
+      literals_.push_back(std::move(literal));
+    }
+    buffer_.resize(room);
+  }
+
+  // ClockOfDay's text of an instant ("07:15", "24:31", "-00:30"), with the offset
+  // the run keeps.
+  void appendClock(std::string& out, const DayEvents& d, long long utc) {
+    AppendMinutesText(out, FloorDiv(utc + offsetAt(utc) - d.dayNumber * kSecondsPerDay, 60));
+  }
+
+  // The zone's offset at an instant. The span of time it holds over, from a day
+  // before the instant (or the last change since) to the next change, is kept, so
+  // the other events of the day and of the next days mostly find it there.
+  long long offsetAt(long long utc) {
+    if (utc >= offsetFrom_ && utc < offsetUntil_) return offset_;
+    return findOffset(utc);
+  }
+  long long findOffset(long long utc) {
+    const ZoneRule& zone = *place_.zone;
+    long long from = utc - kSecondsPerDay;
+    std::optional<long long> change = zone.nextChange(from);
+    while (change && *change <= utc) {
+      from = *change;
+      change = zone.nextChange(from);
+    }
+    offset_ = zone.offsetAt(from);
+    offsetFrom_ = from;
+    offsetUntil_ = change ? *change : LLONG_MAX;
+    return offset_;
+  }
+
   static constexpr std::size_t kLabelWidth = 19;
   const Place& place_;
   const Options& options_;
   std::vector<EventSpec> specs_;
   std::vector<Nearest> nearest_;
-  std::vector<Cell> cells_;
-  IsoMinuteWriter iso_;
+  // The rows' writing: keys, their JSON literal texts, the buffer of a row, the
+  // time texts and the offset span last found.
+  std::vector<std::string> keys_;
+  std::vector<KeyLiteral> literals_;
+  std::vector<char> buffer_;
+  TableTimeTexts times_;
+  long long offset_ = 0;
+  long long offsetFrom_ = 0;
+  long long offsetUntil_ = 0;
 };
 
 // ---- The calendar file. ----
@@ -566,22 +763,6 @@ void WriteSunCalendar(const Context& context, const Place& place, const Options&
   output.flush();
 }
 
-void WriteCells(JsonWriter& json, const std::string& date, const std::vector<Cell>& cells) {
-  json.beginObject();
-  json.key("date").string(date);
-  for (const Cell& c : cells) {
-    json.key(c.key);
-    if (c.kind == Cell::Null) {
-      json.null();
-    } else if (c.kind == Cell::Number) {
-      json.numberText(c.text);
-    } else {
-      json.string(c.text);
-    }
-  }
-  json.endObject();
-}
-
 }  // namespace
 
 int RunSunTimesCommand(const Context& context, std::span<const std::string_view> args) {
@@ -657,21 +838,10 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       if (several) out.append(i == 0 ? "" : "\n").append(IsoDate(date)).append("\n");
       run.appendText(out, day);
     } else {
-      const std::vector<Cell>& cells = run.cells(day);
       if (format == OutputFormat::Csv) {
-        if (i == 0) {
-          out += "date";
-          for (const Cell& c : cells) out.append(",").append(c.key);
-          out += "\r\n";
-        }
-        out += IsoDate(date);
-        for (const Cell& c : cells) {
-          out += ',';
-          out += c.text;
-        }
-        out += "\r\n";
+        run.appendCsv(out, day);
       } else {
-        WriteCells(json, IsoDate(date), cells);
+        run.appendJson(json.valueText(), day);
       }
     }
     run.seen(day);

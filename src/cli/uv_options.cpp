@@ -1,8 +1,10 @@
 #include "cli/uv_options.hpp"
 
+#include <optional>
 #include <string>
 
 #include "cli/place_options.hpp"
+#include "common/ascii_case.hpp"
 #include "settings/uv_conditions.hpp"
 
 namespace azelo::cli {
@@ -16,14 +18,19 @@ const char* const kUvConditionsHelp =
     "  --aerosol TAU      aerosol optical depth at 550 nm, 0..0.3 (default 0.1, the\n"
     "                     rural aerosol of the radiance table)\n";
 
+double ReadAltitudeValue(OptionReader& reader) {
+  const std::string_view text = reader.value();
+  const std::optional<double> altitude = ParseUvAltitude(text);
+  if (!altitude) {
+    throw BadInput("--altitude needs metres above sea level from 0 to 5000, not '" +
+                   std::string(text) + "'");
+  }
+  return *altitude;
+}
+
 bool ReadUvOption(std::string_view name, OptionReader& reader, UvOptions& o) {
   if (name == "--altitude") {
-    const std::string_view text = reader.value();
-    o.altitudeM = ParseUvAltitude(text);
-    if (!o.altitudeM) {
-      throw BadInput("--altitude needs metres above sea level from 0 to 5000, not '" +
-                     std::string(text) + "'");
-    }
+    o.altitudeM = ReadAltitudeValue(reader);
   } else if (name == "--surface" || name == "--albedo") {
     const bool surface = name == "--surface";
     if ((surface && o.albedoGiven) || (!surface && o.surfaceGiven)) {
@@ -32,7 +39,7 @@ bool ReadUvOption(std::string_view name, OptionReader& reader, UvOptions& o) {
     const std::string_view text = reader.value();
     if (surface) {
       o.surfaceGiven = true;
-      o.albedo = UvSurfaceAlbedo(text);
+      o.albedo = UvSurfaceAlbedo(ToLowerAscii(text));  // in any case, as --format
       if (!o.albedo) {
         throw BadInput("--surface needs " + std::string(kUvSurfaceWords) + ", not '" +
                        std::string(text) + "'");

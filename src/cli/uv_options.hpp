@@ -24,6 +24,11 @@ struct UvOptions {
 // --surface and --albedo together are refused.
 bool ReadUvOption(std::string_view name, OptionReader& reader, UvOptions& options);
 
+// The value of --altitude, metres above sea level from 0 to 5000; otherwise bad input
+// naming the range. The commands without UV conditions read the same option
+// (cli/sun_model_options.hpp).
+double ReadAltitudeValue(OptionReader& reader);
+
 // The conditions: the options given over the start values.
 UvConditions ResolveUvConditions(const UvOptions& options, const UvConditions& start);
 

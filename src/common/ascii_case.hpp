@@ -19,6 +19,16 @@ inline std::string ToUpperAscii(std::string_view text) {
   return upper;
 }
 
+constexpr char ToLowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string ToLowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = ToLowerAscii(c);
+  return lower;
+}
+
 constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b,
                             [](char x, char y) { return ToUpperAscii(x) == ToUpperAscii(y); });

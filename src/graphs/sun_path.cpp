@@ -67,7 +67,7 @@ SunPath ComputeSunPath(const Settings& settings) {
   titled.AtmosphereName.clear();
   SunPath path;
   path.title = GraphTitle(titled);
-  path.day = ComputeSunPathDay(observer, SunDay(settings));
+  path.day = ComputeSunPathDay(observer, SettingsDate(settings));
   path.references = {{
       {"June solstice", ComputeSunPathDay(observer, kJuneSolstice)},
       {"December solstice", ComputeSunPathDay(observer, kDecemberSolstice)},

@@ -65,7 +65,7 @@ struct SunPath {
   std::array<SunPathReference, 3> references;
 };
 
-// The Sun Path of the settings' observer (SunObserver) and date (SunDay).
+// The Sun Path of the settings' observer (SunObserver) and date (SettingsDate).
 SunPath ComputeSunPath(const Settings& settings);
 
 // The dates of the reference days in CalculationYear (the solstices and the March

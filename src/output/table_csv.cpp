@@ -90,8 +90,9 @@ constexpr char kTwoDigits[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// v from 0 to 99.
 char* PutTwoDigits(char* p, long long v) {
-  const char* d = kTwoDigits + 2 * (v % 100);
+  const char* d = kTwoDigits + 2 * v;
   p[0] = d[0];
   p[1] = d[1];
   return p + 2;
@@ -200,41 +201,77 @@ static_assert(KeysFitTheirRoom());
 
 }  // namespace
 
-char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
+char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
+                                    long long* second) {
   const long long day = FloorDiv(seconds, kSecondsPerDay);
   if (cache.dayNumber != day) {
-    std::string text;
-    AppendIsoDate(text, DateOfDays(day));
-    text += 'T';
-    text.copy(cache.text, sizeof cache.text);
+    PutIsoDate(cache.text, DateOfDays(day))[0] = 'T';
     cache.dayNumber = day;
   }
   std::memcpy(p, cache.text, sizeof cache.text);
   p += sizeof cache.text;
-  const long long s = seconds - day * kSecondsPerDay;
-  p = PutTwoDigits(p, s / 3600);
+  const long long minute = (seconds - day * kSecondsPerDay) / 60;
+  *second = seconds - day * kSecondsPerDay - minute * 60;
+  p = PutTwoDigits(p, minute / 60);
   *p++ = ':';
-  p = PutTwoDigits(p, s / 60 % 60);
-  *p++ = ':';
-  return PutTwoDigits(p, s % 60);
+  return PutTwoDigits(p, minute % 60);
 }
 
-char* TableTimeTexts::putLocal(char* p, long long utcSeconds, long long offsetSeconds) {
-  p = putDateTime(p, local_, utcSeconds + offsetSeconds);
+char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
+  long long second = 0;
+  p = putDateMinute(p, cache, seconds, &second);
+  *p++ = ':';
+  return PutTwoDigits(p, second);
+}
+
+char* TableTimeTexts::putOffset(char* p, long long offsetSeconds) {
   if (offsetSeconds != offset_) {
     std::string text;
     AppendUtcOffset(text, offsetSeconds);
     offsetSize_ = text.copy(offsetText_, sizeof offsetText_);
     offset_ = offsetSeconds;
   }
-  std::memcpy(p, offsetText_, offsetSize_);
+  // The whole text's room in one copy of a known size (a few moves); the caller's
+  // room (kMaxSize) takes what is over.
+  std::memcpy(p, offsetText_, sizeof offsetText_);
   return p + offsetSize_;
+}
+
+char* TableTimeTexts::putLocal(char* p, long long utcSeconds, long long offsetSeconds) {
+  return putOffset(putDateTime(p, local_, utcSeconds + offsetSeconds), offsetSeconds);
+}
+
+char* TableTimeTexts::putLocalMinute(char* p, long long utcSeconds, long long offsetSeconds) {
+  long long second = 0;
+  p = putDateMinute(p, local_, utcSeconds + offsetSeconds, &second);
+  if (second != 0) {
+    // A whole universal minute under an offset with seconds: the seconds stay, so
+    // the text names the instant.
+    *p++ = ':';
+    p = PutTwoDigits(p, second);
+  }
+  return putOffset(p, offsetSeconds);
 }
 
 char* TableTimeTexts::putUtc(char* p, long long utcSeconds) {
   p = putDateTime(p, universal_, utcSeconds);
   *p++ = 'Z';
   return p;
+}
+
+char* PutIsoDate(char* p, const CalendarDay& date) {
+  if (date.year >= 0 && date.year <= 9999 && date.month >= 0 && date.month <= 99 && date.day >= 0 &&
+      date.day <= 99) {
+    p = PutTwoDigits(p, date.year / 100);
+    p = PutTwoDigits(p, date.year % 100);
+    *p++ = '-';
+    p = PutTwoDigits(p, date.month);
+    *p++ = '-';
+    return PutTwoDigits(p, date.day);
+  }
+  std::string text;
+  AppendIsoDate(text, date);
+  return p + text.copy(p, 10);
 }
 
 void TableCsvWriter::appendRow(std::string& out, const TableRow& row) {

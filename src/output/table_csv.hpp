@@ -25,7 +25,8 @@ namespace azelo {
 std::string_view TableCsvHeader();
 
 // The time texts of table rows, kept between rows: the date text changes once a
-// day and the offset text once per offset change, so most rows copy both.
+// day and the offset text once per offset change, so most rows copy both. The
+// per-day commands write their event instants with it too (putLocalMinute).
 class TableTimeTexts {
  public:
   // Room a time text takes at most: "YYYY-MM-DDTHH:MM:SS" and "+HH:MM:SS".
@@ -35,13 +36,21 @@ class TableTimeTexts {
   // (AppendIsoUtcTime).
   char* putLocal(char* p, long long utcSeconds, long long offsetSeconds);
   char* putUtc(char* p, long long utcSeconds);
+  // The local date and time to the minute with the offset: "2026-10-25T02:30+01:00";
+  // for a whole universal minute the seconds appear only under an offset with
+  // seconds: "1925-06-01T03:44:32+00:19:32".
+  char* putLocalMinute(char* p, long long utcSeconds, long long offsetSeconds);
 
  private:
   struct DateText {
     long long dayNumber = -(1LL << 62);
     char text[11] = {};  // "YYYY-MM-DDT"
   };
+  // The date and "HH:MM" of seconds since 1970; the seconds of the minute go to
+  // *second.
+  char* putDateMinute(char* p, DateText& cache, long long seconds, long long* second);
   char* putDateTime(char* p, DateText& cache, long long seconds);
+  char* putOffset(char* p, long long offsetSeconds);
 
   DateText local_, universal_;
   long long offset_ = 1LL << 62;
@@ -73,6 +82,10 @@ class TableJsonRowWriter {
   TableTimeTexts times_;
   std::string keys_[std::tuple_size_v<decltype(kTableColumns)>];  // "{\"key\":", ",\"key\":"
 };
+
+// "YYYY-MM-DD" of a date at p (room for 10 characters; AppendIsoDate's text) and
+// the end.
+char* PutIsoDate(char* p, const CalendarDay& date);
 
 // The texts the CSV and JSON forms share.
 // ISO 8601 local date and time with the offset: 2026-06-21T06:00:00-07:00.

@@ -171,18 +171,6 @@ constexpr StateCode kStateCodes[] = {
     {"au", "act", "australian capital territory"},
 };
 
-// Whether a folded state name is the named one: the same, or with a word before
-// ("State of Maine") or after ("Yukon Territory"), but not another state that
-// holds its name ("West Virginia" is not Virginia).
-bool IsState(std::string_view state, std::string_view name) {
-  if (state == name) return true;
-  if (state.size() > name.size() && state.starts_with(name) && state[name.size()] == ' ') {
-    return true;
-  }
-  const std::size_t of = state.size() - std::min(state.size(), name.size() + 4);
-  return state.size() >= name.size() + 4 && state.substr(of, 4) == " of " && state.ends_with(name);
-}
-
 bool IsSeparator(unsigned char c) {
   return c <= ' ' || (c < 0x80 && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
                       !(c >= 'A' && c <= 'Z'));
@@ -221,7 +209,7 @@ std::string WithSaint(std::string_view folded, bool keepLast) {
 constexpr char kMagic[8] = {'A', 'Z', 'P', 'L', 'A', 'C', 'E', 'S'};
 // Raise it when the layout or the folding of the names changes: an index made
 // before is then refused (and a cache of it made again).
-constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = 3;
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 struct Header {
@@ -243,6 +231,8 @@ struct FlatPlace {
 };
 static_assert(sizeof(FlatPlace) == 64);
 constexpr std::uint32_t kZoneCity = 1;
+constexpr std::uint32_t kStateCapital = 2;
+constexpr std::uint32_t kNationalCapital = 4;
 
 // A folded name of a place. kOtherName marks the names in other languages.
 struct FlatKey {
@@ -319,6 +309,16 @@ double Kilometres(double lat1, double lon1, double lat2, double lon2) {
 }
 
 }  // namespace
+
+bool FoldedStateIs(std::string_view state, std::string_view name) {
+  if (name.empty()) return false;
+  if (state == name) return true;
+  if (state.size() > name.size() && state.starts_with(name) && state[name.size()] == ' ') {
+    return true;
+  }
+  const std::size_t of = state.size() - std::min(state.size(), name.size() + 4);
+  return state.size() >= name.size() + 4 && state.substr(of, 4) == " of " && state.ends_with(name);
+}
 
 std::string FoldPlaceText(std::string_view text, bool transliterate) {
   std::string folded;
@@ -401,7 +401,9 @@ PlaceIndex::PlaceIndex(const std::vector<PlaceRecord>& places, std::string_view 
     f.otherStateRegion = region({}, p.otherStateNames);
     f.otherCountryRegion = region({}, p.otherCountryNames);
     f.population = p.population;
-    f.flags = p.zoneCity ? kZoneCity : 0;
+    f.flags = (p.zoneCity ? kZoneCity : 0) |
+              (p.capital == Capital::National ? kNationalCapital : 0) |
+              (p.capital == Capital::State ? kStateCapital : 0);
     f.latitude = p.latitude;
     f.longitude = p.longitude;
     flatPlaces.push_back(f);
@@ -555,6 +557,9 @@ PlaceRecord PlaceIndex::at(std::size_t i) const {
   p.zone = text(f.zone);
   p.population = f.population;
   p.zoneCity = (f.flags & kZoneCity) != 0;
+  p.capital = (f.flags & kNationalCapital) ? Capital::National
+              : (f.flags & kStateCapital)  ? Capital::State
+                                           : Capital::None;
   return p;
 }
 
@@ -589,7 +594,7 @@ bool PlaceIndex::narrows(std::size_t place, const std::string& part) const {
   }
   for (const StateCode& s : kStateCodes) {
     if (compact != s.code || code != s.countryCode) continue;
-    if (std::ranges::any_of(states, [&](std::string_view n) { return IsState(n, s.name); })) {
+    if (std::ranges::any_of(states, [&](std::string_view n) { return FoldedStateIs(n, s.name); })) {
       return true;
     }
   }
@@ -637,11 +642,19 @@ std::vector<std::size_t> PlaceIndex::match(const std::string& name,
     return !std::ranges::all_of(narrowing,
                                 [&](const std::string& part) { return narrows(place, part); });
   });
+  // The sort key, most significant first: the match (a whole name, whether own or
+  // another language's, then the ranks of a beginning); a national capital, a
+  // state's, another place; own or other among whole names; a zone's principal
+  // city; the population, larger first.
   std::vector<std::pair<std::uint64_t, std::size_t>> order;  // sort key, place
   order.reserve(found.size());
   for (const std::size_t place : found) {
     const FlatPlace f = Read<FlatPlace>(places_, place);
-    const std::uint64_t key = (std::uint64_t{rank[place]} << 33) |
+    const std::uint64_t match = rank[place] <= 1 ? 0 : rank[place] - 1;
+    const std::uint64_t capital = (f.flags & kNationalCapital) ? 0
+                                  : (f.flags & kStateCapital)  ? 1
+                                                               : 2;
+    const std::uint64_t key = (match << 38) | (capital << 36) | (std::uint64_t{rank[place]} << 33) |
                               (std::uint64_t{(f.flags & kZoneCity) ? 0U : 1U} << 32) |
                               (0xFFFFFFFFU - f.population);
     order.emplace_back(key, place);

@@ -20,6 +20,9 @@
 // looks up its words by binary search instead of walking every name.
 namespace azelo {
 
+// Whether a place is the capital of its country or of its state (places/place_capitals.hpp).
+enum class Capital : std::uint8_t { None = 0, State = 1, National = 2 };
+
 struct PlaceRecord {
   std::string name;              // "Tromsø"
   std::string state;             // "Troms og Finnmark"; may be empty
@@ -46,6 +49,8 @@ struct PlaceRecord {
   // The principal city of a time zone of the zone database ("Europe/Vienna"): first
   // among places of the same name.
   bool zoneCity = false;
+  // A national capital, then a state's, comes first among places of the same name.
+  Capital capital = Capital::None;
 };
 
 // A place and how far it lies from a position.
@@ -75,11 +80,15 @@ class PlaceIndex {
   // West New York); each narrowing part must so begin a word of the place's state or
   // country (in any language the list has), or be its country code, or a usual short
   // form of either ("USA", "UK"; "ME", "QC", "NSW" for the states, provinces and
-  // territories of the United States, Canada and Australia). Order: a place whose own
-  // name is the query, then one with another name that is, then own names that begin
-  // with it, then own names with a later word that does, then the same of the other
-  // names; within each, a zone's principal city first, then larger places, then the
-  // list's own order. An empty name matches nothing. At most limit places come
+  // territories of the United States, Canada and Australia). Order: places one of
+  // whose names is the query; then those with an own name that begins with it,
+  // then with a later word of an own name that does, then the same of the names in
+  // other languages (a weaker hint). Within each, national capitals, then states'
+  // capitals, then the others ("Springfield" gives Illinois' capital before the
+  // larger Springfields, "Victoria" the capital of the Seychelles before that of
+  // British Columbia); then, among the whole names, a place's own name before
+  // another language's; then a zone's principal city, then larger places, then
+  // the list's own order. An empty name matches nothing. At most limit places come
   // back: the first in that order (a list that shows a hundred needs no more).
   std::vector<PlaceRecord> find(std::string_view query,
                                 std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
@@ -135,5 +144,10 @@ std::string PlaceFullName(const PlaceRecord& place);
 // ü, ø and å (either case) as ae, oe, ue, oe and aa, as German and the Nordic
 // languages do without those letters ("Zürich" -> "zuerich").
 std::string FoldPlaceText(std::string_view text, bool transliterate = false);
+
+// Whether a folded state name is the folded name: the same, or with a word before
+// ("State of Maine") or after ("Yukon Territory"), but not another state that holds
+// the name ("West Virginia" is not Virginia).
+bool FoldedStateIs(std::string_view state, std::string_view name);
 
 }  // namespace azelo

@@ -28,6 +28,7 @@
 #include "common/atomic_file.hpp"
 #include "common/regular_file.hpp"
 #include "common/version.hpp"
+#include "places/place_capitals.hpp"
 
 namespace azelo {
 
@@ -37,8 +38,9 @@ constexpr const char* kLibrary = "libgeonames.so.0";
 constexpr const char* kTranslations = "geonames.mo";
 // Part of every cache file's stamp: raise it when what this file puts into the index
 // changes (the own table, the reading of a source), so that caches made by an
-// earlier build are made again.
-constexpr int kReadingVersion = 2;
+// earlier build are made again. The table of capitals needs no raise: its
+// revision is part of the stamp.
+constexpr int kReadingVersion = 3;
 
 std::string Text(const gchar* text) { return text ? std::string(text) : std::string(); }
 
@@ -258,10 +260,13 @@ bool ParseZonePosition(std::string_view text, double& latitude, double& longitud
   return angle(text.substr(0, split), 2, latitude) && angle(text.substr(split), 3, longitude);
 }
 
-std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
-  std::vector<ZoneCity> cities;
+// Calls use(line) for each line of a table of the zone database (zone.tab,
+// iso3166.tab) that is neither empty nor a comment; for none when the file cannot
+// be read.
+template <class Use>
+void ForEachTableLine(const std::string& path, Use use) {
   std::string bytes;
-  if (ReadRegularFile(zoneDir + "/zone.tab", 1 << 20, bytes) != FileStatus::Ok) return cities;
+  if (ReadRegularFile(path, 1 << 20, bytes) != FileStatus::Ok) return;
   std::size_t from = 0;
   while (from < bytes.size()) {
     std::size_t end = bytes.find('\n', from);
@@ -269,6 +274,13 @@ std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
     const std::string_view line(bytes.data() + from, end - from);
     from = end + 1;
     if (line.empty() || line[0] == '#') continue;
+    use(line);
+  }
+}
+
+std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
+  std::vector<ZoneCity> cities;
+  ForEachTableLine(zoneDir + "/zone.tab", [&cities](std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t f = 0; f <= line.size();) {
       std::size_t tab = line.find('\t', f);
@@ -276,36 +288,29 @@ std::vector<ZoneCity> ReadZoneTable(const std::string& zoneDir) {
       fields.push_back(line.substr(f, tab - f));
       f = tab + 1;
     }
-    if (fields.size() < 3) continue;
+    if (fields.size() < 3) return;
     ZoneCity z;
     z.countryCode = fields[0];
     z.zone = fields[2];
-    if (!ParseZonePosition(fields[1], z.latitude, z.longitude)) continue;
+    if (!ParseZonePosition(fields[1], z.latitude, z.longitude)) return;
     const std::size_t slash = z.zone.rfind('/');
-    if (slash == std::string::npos) continue;
+    if (slash == std::string::npos) return;
     z.name = z.zone.substr(slash + 1);
     std::replace(z.name.begin(), z.name.end(), '_', ' ');
     z.topLevel = z.zone.find('/') == slash;
     cities.push_back(std::move(z));
-  }
+  });
   return cities;
 }
 
 // iso3166.tab: country code to the zone database's name of the country.
 std::map<std::string, std::string> ReadCountryNames(const std::string& zoneDir) {
   std::map<std::string, std::string> names;
-  std::string bytes;
-  if (ReadRegularFile(zoneDir + "/iso3166.tab", 1 << 20, bytes) != FileStatus::Ok) return names;
-  std::size_t from = 0;
-  while (from < bytes.size()) {
-    std::size_t end = bytes.find('\n', from);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string_view line(bytes.data() + from, end - from);
-    from = end + 1;
+  ForEachTableLine(zoneDir + "/iso3166.tab", [&names](std::string_view line) {
     const std::size_t tab = line.find('\t');
-    if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
+    if (tab == std::string_view::npos) return;
     names[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
-  }
+  });
   return names;
 }
 
@@ -485,12 +490,17 @@ std::unique_ptr<PlaceIndex> MakeGeonamesPlaceIndex(const GeonamesSources& source
       }
     }
   }
+  // The capitals, by the list's English names: after the zone table has added the
+  // city-states (Singapore).
+  MarkCapitals(places);
   return std::make_unique<PlaceIndex>(places, GeonamesSourceStamp(sources));
 }
 
 std::string GeonamesSourceStamp(const GeonamesSources& sources) {
   std::string stamp = "azelo " + std::string(kVersion) + " reading " +
-                      std::to_string(kReadingVersion) + "\nlanguage " + MessagesLanguage() + "\n";
+                      std::to_string(kReadingVersion) + "\ncapitals " +
+                      std::to_string(CapitalTableRevision()) + "\nlanguage " + MessagesLanguage() +
+                      "\n";
   stamp += FileStamp(sources.library);
   stamp += FileStamp(sources.localeDir);
   for (const std::string& file : TranslationFiles(sources.localeDir)) stamp += FileStamp(file);

@@ -8,7 +8,7 @@
 
 namespace azelo {
 
-// Where the places come from, all Debian's:
+// Where the places come from, Debian's but for our two short tables:
 // - the GeoNames cities of 15,000 people or more that libgeonames carries (built
 //   into the library), with their names in the 190 languages of its translations
 //   (libgeonames-common: the geonames.mo files under the locale folder), the names
@@ -17,7 +17,9 @@ namespace azelo {
 //   iso3166.tab for the countries' names), which adds the places the city list
 //   lacks (Singapore, Macau, Gibraltar, Curaçao, Aruba, Lord Howe Island, the
 //   Antarctic stations) and marks the cities that are a zone's principal one;
-// - a short table of our own for names in common use that neither has (NYC).
+// - a short table of our own for names in common use that neither has (NYC);
+// - and our table of national and states' capitals (places/place_capitals.hpp),
+//   which the list does not mark.
 struct GeonamesSources {
   std::string library;    // the library, "libgeonames.so.0" (found as dlopen finds it)
   std::string localeDir;  // "/usr/share/locale"
@@ -32,8 +34,8 @@ struct GeonamesSources {
 std::unique_ptr<PlaceIndex> MakeGeonamesPlaceIndex(const GeonamesSources& sources);
 
 // What the index of sources is made of, as a text that changes with any of them:
-// the program's version, the language of the names shown, and each source file
-// with its size and time of change.
+// the program's version, the revision of the table of capitals, the language of the
+// names shown, and each source file with its size and time of change.
 std::string GeonamesSourceStamp(const GeonamesSources& sources);
 
 // The index kept in the cache file at cachePath: opened from it (mapped, a few

@@ -70,7 +70,7 @@ std::unique_ptr<ZoneRule> SettingsZone(const Settings& settings) {
 
 Observer DaySunObserver(const Settings& settings, const ZoneRule& zone) {
   Observer observer = SunObserver(settings);
-  if (!zone.fixedHours()) observer.zoneHours = NoonOffsetHours(zone, SunDay(settings));
+  if (!zone.fixedHours()) observer.zoneHours = NoonOffsetHours(zone, SettingsDate(settings));
   return observer;
 }
 

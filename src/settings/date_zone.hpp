@@ -27,7 +27,7 @@ inline bool HasNamedZone(const DateZoneSettings& settings) { return !settings.Zo
 // (SearchTimeZone: TimeZone, or its estimate from the longitude).
 std::unique_ptr<ZoneRule> SettingsZone(const Settings& settings);
 
-// The observer of the settings on their day (SunDay) for the sun computations in
+// The observer of the settings on their day (SettingsDate) for the sun computations in
 // zone (SettingsZone): SunObserver, with a named zone's offset at local noon of the
 // day in place of the standard time.
 Observer DaySunObserver(const Settings& settings, const ZoneRule& zone);

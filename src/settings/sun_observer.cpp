@@ -13,7 +13,7 @@ Observer SunObserver(const PositionSettings& settings) {
   return {settings.Longitude, settings.Latitude, SearchTimeZone(settings)};
 }
 
-CalendarDay SunDay(const Settings& settings) {
+CalendarDay SettingsDate(const Settings& settings) {
   return {settings.Month, settings.Day, settings.Year};
 }
 

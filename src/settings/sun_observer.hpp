@@ -14,8 +14,8 @@ double SearchTimeZone(const PositionSettings& settings);
 // SearchTimeZone.
 Observer SunObserver(const PositionSettings& settings);
 
-// The settings' Month and Day in their Year (CalculationYear unless the user set
-// one in the Date and Zone dialog).
-CalendarDay SunDay(const Settings& settings);
+// The date of the sun computations: the settings' Month and Day in their Year
+// (CalculationYear unless the user set one in the Date and Zone dialog).
+CalendarDay SettingsDate(const Settings& settings);
 
 }  // namespace azelo

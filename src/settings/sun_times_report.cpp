@@ -26,7 +26,7 @@ std::string SunTimesDateLine(const CalendarDay& day, double zoneHours) {
 }
 
 std::string SettingsDateLine(const Settings& settings, const ZoneRule& zone) {
-  const CalendarDay day = SunDay(settings);
+  const CalendarDay day = SettingsDate(settings);
   if (zone.fixedHours()) return SunTimesDateLine(day, DaySunObserver(settings, zone).zoneHours);
   const std::string month =
       day.month >= 1 && day.month <= 12 ? std::string(MonthNames[day.month]) : "?";
@@ -103,7 +103,7 @@ std::string NextLine(const ZoneRule& zone, const Observer& observer, const Calen
 SunTimesReport PrepareSunTimesReport(const Settings& settings) {
   const std::unique_ptr<ZoneRule> zone = SettingsZone(settings);
   const Observer observer = DaySunObserver(settings, *zone);
-  const CalendarDay day = SunDay(settings);
+  const CalendarDay day = SettingsDate(settings);
   const SunTimes times = ComputeSunTimes(observer, day);
   return {SettingsDateLine(settings, *zone),
           FormatSunTimes(SunTimesInForce(*zone, day, times), kLongNoCrossingWords),

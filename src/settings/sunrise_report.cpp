@@ -21,7 +21,7 @@ std::optional<SunriseTexts> PrepareSunriseDialog(Settings& settings, SunriseResu
     // In a named zone the search runs in the day's offset at noon, and each
     // crossing reads the clock in force at it.
     const std::unique_ptr<ZoneRule> zone = SettingsZone(settings);
-    const CalendarDay day = SunDay(settings);
+    const CalendarDay day = SettingsDate(settings);
     results = SunriseAndSunset(DaySunObserver(settings, *zone), day);
     for (HorizonCrossing* crossing : {&results.sunrise, &results.sunset}) {
       if (!crossing->NoCrossing) {

@@ -38,7 +38,7 @@ UvDayTexts FormatUvDay(const UvDay& day) {
 UvReport PrepareUvReport(const Settings& settings) {
   const std::unique_ptr<ZoneRule> zone = SettingsZone(settings);
   const Observer observer = DaySunObserver(settings, *zone);
-  const CalendarDay date = SunDay(settings);
+  const CalendarDay date = SettingsDate(settings);
   const int model = settings.AtmosphereModel;
   const double ozone = OzoneColumnDu(model);
   UvReport report;

@@ -69,13 +69,9 @@ SunTimes ComputeSpaSunTimes(const Observer& observer, const CalendarDay& date,
   }
   // The bands from the reference algorithm's crossings, put together over the solar
   // day as the window's formula does it.
-  const SunDay day(observer, date);
-  const DawnDusk golden = DawnDuskOf(crossings(kGoldenHourHighDeg).crossing);
-  const DawnDusk goldenBlue = DawnDuskOf(crossings(kGoldenHourLowDeg).crossing);
-  times.goldenMorning = day.morningBand(goldenBlue, golden);
-  times.goldenEvening = day.eveningBand(goldenBlue, golden);
-  times.blueMorning = day.morningBand(times.civil, goldenBlue);
-  times.blueEvening = day.eveningBand(times.civil, goldenBlue);
+  PutGoldenAndBlueHours(times, SunDay(observer, date),
+                        DawnDuskOf(crossings(kGoldenHourHighDeg).crossing),
+                        DawnDuskOf(crossings(kBlueHourHighDeg).crossing));
   return times;
 }
 

@@ -54,13 +54,17 @@ SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date, doub
   times.nautical = day.crossings(kNauticalTwilightElevationDeg);
   times.astronomical = day.crossings(kAstronomicalTwilightElevationDeg);
   times.dayLengthHours = DayLength(day, times.sun);
-  const DawnDusk golden = day.crossings(kGoldenHourHighDeg);
-  const DawnDusk blue = day.crossings(kBlueHourHighDeg);
+  PutGoldenAndBlueHours(times, day, day.crossings(kGoldenHourHighDeg),
+                        day.crossings(kBlueHourHighDeg));
+  return times;
+}
+
+void PutGoldenAndBlueHours(SunTimes& times, const SunDay& day, const DawnDusk& golden,
+                           const DawnDusk& blue) {
   times.goldenMorning = day.morningBand(blue, golden);
   times.goldenEvening = day.eveningBand(blue, golden);
   times.blueMorning = day.morningBand(times.civil, blue);
   times.blueEvening = day.eveningBand(times.civil, blue);
-  return times;
 }
 
 }  // namespace azelo

@@ -73,6 +73,13 @@ struct SunTimes {
 //      horizon at a grazing angle, small errors in elevation become minutes.
 SunTimes ComputeSunTimes(const Observer& observer, const CalendarDay& date, double heightM = 0);
 
+// Puts the golden and blue hours of the solar day into times, from the crossings
+// of kGoldenHourHighDeg (golden), of kBlueHourHighDeg, the edge the two bands share
+// (blue), and times.civil, found already: the window's formula and the reference
+// algorithm put their bands together so.
+void PutGoldenAndBlueHours(SunTimes& times, const SunDay& day, const DawnDusk& golden,
+                           const DawnDusk& blue);
+
 // The geometric elevation of the sun's centre, degrees, at a local standard time.
 //
 // Given:

@@ -13,10 +13,38 @@ std::string TwoDigits(long long value) {
   return value < 10 ? "0" + text : text;
 }
 
-std::string MinutesText(long long minutes) {
-  const std::string sign = minutes < 0 ? "-" : "";
+}  // namespace
+
+void AppendMinutesText(std::string& out, long long minutes) {
+  if (minutes > -100 * 60 && minutes < 100 * 60) {
+    // The usual clock, written by hand.
+    const long long magnitude = minutes < 0 ? -minutes : minutes;
+    const long long hours = magnitude / 60;
+    const long long rest = magnitude % 60;
+    char text[6];
+    char* p = text;
+    if (minutes < 0) *p++ = '-';
+    *p++ = static_cast<char>('0' + hours / 10);
+    *p++ = static_cast<char>('0' + hours % 10);
+    *p++ = ':';
+    *p++ = static_cast<char>('0' + rest / 10);
+    *p++ = static_cast<char>('0' + rest % 10);
+    out.append(text, p);
+    return;
+  }
   const long long magnitude = std::llabs(minutes);
-  return sign + TwoDigits(magnitude / 60) + ":" + TwoDigits(magnitude % 60);
+  if (minutes < 0) out += '-';
+  out += TwoDigits(magnitude / 60);
+  out += ':';
+  out += TwoDigits(magnitude % 60);
+}
+
+namespace {
+
+std::string MinutesText(long long minutes) {
+  std::string text;  // within std::string's own storage: nothing allocated
+  AppendMinutesText(text, minutes);
+  return text;
 }
 
 }  // namespace
@@ -50,7 +78,9 @@ std::string SunIntervalText(const SunInterval& interval, NoCrossingWords words) 
 std::string DurationText(double hours) { return MinutesText(std::llround(hours * 60)); }
 
 std::string ElevationText(double elevationDeg, int decimals) {
-  return FixedText(elevationDeg, 0, decimals);
+  std::string text;
+  AppendFixedText(text, elevationDeg, 0, decimals);  // FixedText's text, by its fast path
+  return text;
 }
 
 SunTimesTexts FormatSunTimes(const SunTimes& times, NoCrossingWords words) {

@@ -21,6 +21,8 @@ inline constexpr NoCrossingWords kShortNoCrossingWords{"up", "down"};
 // keeps counting ("24:30" is 00:30 after midnight), one before 0:00 of the date
 // has a minus sign ("-00:30" is 23:30 of the day before).
 std::string SunClockText(double localHours);
+// SunClockText of a whole number of minutes after 0:00 of the date, appended.
+void AppendMinutesText(std::string& out, long long minutes);
 
 // The time of a crossing, or the word for the way it does not happen.
 std::string SunEventText(const SunEvent& event, NoCrossingWords words);

@@ -247,7 +247,7 @@ TableInputs RunTableInputs(const Settings& s, const ZoneRule& zone) {
   in.longitudeHemisphere = s.LongitudeHemisphere;
   in.latitudeHemisphere = s.LatitudeHemisphere;
   in.zone = &zone;
-  in.firstDate = SunDay(s);
+  in.firstDate = SettingsDate(s);
   in.hours = {s.StartHour, s.StopHour, s.Increment};
   in.atmosphereModel = s.AtmosphereModel;
   in.ozoneDu = OzoneColumnDu(s.AtmosphereModel);

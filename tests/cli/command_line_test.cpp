@@ -480,6 +480,25 @@ TEST_F(CommandLineTest, HelpListsEveryCommandAndOption) {
   EXPECT_EQ(run({"--version"}).out, "azelo 1.32\n");
 }
 
+TEST_F(CommandLineTest, TopLevelHelpListsEveryOptionOfEveryCommand) {
+  // "azelo --help lists every command and option" (README): each option a
+  // command's own help gives at the start of a line is in the program's help too.
+  const std::string all = run({"--help"}).out;
+  std::vector<std::string> missing;
+  for (const char* command : {"table", "sunrise", "suntimes", "position", "uv", "places"}) {
+    std::istringstream help(run({command, "--help"}).out);
+    std::string line;
+    while (std::getline(help, line)) {
+      if (!line.starts_with("  --")) continue;
+      const std::string option = line.substr(2, line.find_first_of(" ,", 2) - 2);
+      if (all.find("  " + option + " ") == std::string::npos) {
+        missing.push_back(std::string(command) + " " + option);
+      }
+    }
+  }
+  EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
 TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
   const Outcome o = run({"sunrise"});
   EXPECT_EQ(o.code, kExitSuccess);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include "common/regular_file.hpp"
+#include "places/place_capitals.hpp"
 #include "places_geonames/geonames_place_index.hpp"
 #include "support/temp_folder.hpp"
 
@@ -148,6 +150,76 @@ TEST(GeonamesPlaceIndex, NamesPeopleUseGiveTheirCityFirst) {
   }
 }
 
+// Capitals first among places of their name, on the real list. Each case is one
+// where the list's populations alone would put another place first (named after
+// it, with its population and the capital's, GeoNames' figures as the list holds
+// them), but for Columbia, Jackson and Kingston, which are also the largest.
+TEST(GeonamesPlaceIndex, CapitalsComeBeforeLargerPlacesOfTheirName) {
+  const PlaceIndex& index = SharedGeonamesPlaceIndex();
+  struct Case {
+    const char* query;
+    const char* first;   // full name of the best match
+    const char* second;  // the next one: the larger place population alone puts first
+  };
+  const Case kCases[] = {
+      // A state's capital (116,565) before Springfield, Missouri (166,810) and
+      // Springfield, Massachusetts (154,341).
+      {"Springfield", "Springfield, Illinois, United States of America",
+       "Springfield, Missouri, United States of America"},
+      {"Columbia", "Columbia, South Carolina, United States of America",
+       "Columbia, Missouri, United States of America"},
+      // 164,549 before Salem, Tamil Nadu (917,414).
+      {"Salem", "Salem, Oregon, United States of America", "Salem, Tamil Nadu, India"},
+      {"Jackson", "Jackson, Mississippi, United States of America",
+       "Jackson, Tennessee, United States of America"},
+      // The capital of the Seychelles (22,881) before that of British Columbia
+      // (289,625): a nation's before a province's.
+      {"Victoria", "Victoria, English River, Seychelles", "Victoria, British Columbia, Canada"},
+      // No Hamilton is a nation's or state's capital (Bermuda's, 902 people, is a
+      // territory's): the largest first.
+      {"Hamilton", "Hamilton, Ontario, Canada", "Hamilton, Waikato, New Zealand"},
+      {"Kingston", "Kingston, Jamaica", "Kingston, Ontario, Canada"},
+      // 49,736 before Charleston, South Carolina (132,609).
+      {"Charleston", "Charleston, West Virginia, United States of America",
+       "Charleston, South Carolina, United States of America"},
+      // 37,522 before Dover, England (41,709).
+      {"Dover", "Dover, Delaware, United States of America", "Dover, England, United Kingdom"},
+      // 18,471 before Augusta, Georgia (43,459).
+      {"Augusta", "Augusta, State of Maine, United States of America",
+       "Augusta, Georgia, United States of America"},
+      // Costa Rica's capital (335,007) before San Jose, California (1,026,908).
+      {"San Jose", "San José, Costa Rica", "San Jose, California, United States of America"},
+      // Antigua's capital (24,226) before Newfoundland's (99,182, a zone's city too).
+      {"St. John's", "St John's, Saint John, Antigua and Barbuda",
+       "St. John's, Newfoundland and Labrador, Canada"},
+      {"Wien", "Vienna, Austria", "Wiener Neustadt, Lower Austria, Austria"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.query);
+    const std::vector<PlaceRecord> found = index.find(c.query);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(PlaceFullName(found[0]), c.first);
+    EXPECT_EQ(PlaceFullName(found[1]), c.second);
+  }
+}
+
+// Every entry of the table of capitals names a place of the list, of its country
+// and marked so, but for the capitals too small for a list of cities of 15,000
+// people or more: a misspelt entry shows here.
+TEST(GeonamesPlaceIndex, EveryCapitalOfTheTableIsOnTheList) {
+  const PlaceIndex& index = SharedGeonamesPlaceIndex();
+  std::vector<std::string> missing;
+  for (const CapitalEntry& entry : CapitalTable()) {
+    const std::vector<PlaceRecord> found = index.find(entry.name);
+    const bool marked = std::ranges::any_of(found, [&](const PlaceRecord& p) {
+      return p.countryCode == entry.countryCode && p.capital >= entry.kind;
+    });
+    if (!marked) missing.push_back(std::string(entry.countryCode) + " " + entry.name);
+  }
+  EXPECT_EQ(missing,
+            (std::vector<std::string>{"US Pierre", "US Montpelier", "CA Iqaluit", "IN Dispur"}));
+}
+
 // The cache: opened when its stamp is the sources' own, made again (and replaced)
 // when the stamp differs, when the file is damaged or cut short, or is no index.
 TEST(PlaceIndexCache, RebuiltWhenTheDataChangesAndRefusedWhenDamaged) {
@@ -201,7 +273,8 @@ TEST(PlaceIndexCache, RebuiltWhenTheDataChangesAndRefusedWhenDamaged) {
 }
 
 // The stamp of the real sources changes with the zone table (its file, as the
-// cache test above shows, is then made again).
+// cache test above shows, is then made again) and holds the table of capitals'
+// revision.
 TEST(PlaceIndexCache, StampFollowsTheSourceFiles) {
   const azelo::testing::TempFolder folder;
   GeonamesSources sources = GeonamesSources::System();
@@ -217,6 +290,8 @@ TEST(PlaceIndexCache, StampFollowsTheSourceFiles) {
     out << "XX\t+0000+00000\tEtc/Nowhere\n";
   }
   EXPECT_NE(GeonamesSourceStamp(sources), copied);
+  // And with the table of capitals, through its revision.
+  EXPECT_THAT(original, HasSubstr("\ncapitals " + std::to_string(CapitalTableRevision()) + "\n"));
 }
 
 using PlacesCommandTest = testing::CommandLineFixture;
@@ -314,6 +389,9 @@ TEST_F(PlacesCommandTest, PlacesListsTheMatchesInEachFormat) {
             "\"full_name\":\"São Paulo, Brazil\",\"latitude_deg\":-23.5475,"
             "\"longitude_deg\":-46.6361,\"zone\":\"America/Sao_Paulo\",\"population\":10021295}\n"
             "]}\n");
+  // --format in any case, as for the other commands.
+  EXPECT_EQ(run({"places", "--format=JSON", "sao paulo"}).out, json.out);
+  EXPECT_EQ(run({"places", "Portland,", "Maine", "--format", "Csv"}).out, csv.out);
 }
 
 }  // namespace

@@ -149,6 +149,20 @@ TEST_F(PositionCommandTest, RefusesBadInstantsAndOptions) {
   }
 }
 
+TEST_F(PositionCommandTest, HelpListsNoDateOptionsSinceItRefusesThem) {
+  // --date, --days, --month and --day are refused (--at gives the instant), so its
+  // help does not offer them; the other place options stay.
+  const Outcome r = run({"position", "--help"});
+  ASSERT_EQ(r.code, 0);
+  for (const char* refused : {"  --date ", "  --days ", "  --month "}) {
+    EXPECT_THAT(r.out, ::testing::Not(HasSubstr(refused))) << refused;
+  }
+  for (const char* kept : {"  --lat ", "  --tz ", "  --place ", "  --format ", "  --at "}) {
+    EXPECT_THAT(r.out, HasSubstr(kept)) << kept;
+  }
+  EXPECT_THAT(r.out, ::testing::Not(HasSubstr("tomorrow, yesterday")));
+}
+
 TEST_F(PositionCommandTest, ReferenceAlgorithmGivesTheReportsExample) {
   // Reda and Andreas, NREL/TP-560-34302, the example: topocentric zenith 50.11162,
   // azimuth 194.34024.

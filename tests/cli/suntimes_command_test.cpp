@@ -241,6 +241,57 @@ TEST_F(SunTimesCommandTest, SeveralDaysAndCsv) {
   EXPECT_THAT(csv.out, HasSubstr("\r\n2026-03-21,"));
 }
 
+TEST_F(SunTimesCommandTest, AnOffsetWithSecondsKeepsTheInstantsSeconds) {
+  // Amsterdam kept +00:19:32 until 1937. The events are whole universal minutes:
+  // sunrise on 1925-06-01 at 03:25 UT (python3-ephem, centre at -0.8333 deg,
+  // pressure 0: 03:24:44 UT) is 03:44:32 local; written as 03:44 with that offset
+  // the text would name 03:24:28 UT, 32 s from the instant the calendar file gives.
+  const std::vector<std::string> where = {
+      "suntimes",         "--lat",  "52.37",     "--lon", "4.9", "--tz",
+      "Europe/Amsterdam", "--date", "1925-06-01"};
+  std::vector<std::string> json = where;
+  json.insert(json.end(), {"--format", "json"});
+  const Outcome r = run(json);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json day = nlohmann::json::parse(r.out)["days"][0];
+  EXPECT_EQ(day["sunrise"], "1925-06-01T03:44:32+00:19:32");
+  std::vector<std::string> ics = where;
+  ics.insert(ics.end(), {"--format", "ics", "--events", "sunrise"});
+  EXPECT_THAT(run(ics).out, HasSubstr("DTSTART;TZID=Europe/Amsterdam:19250601T034432\r\n"));
+  // A whole-minute offset keeps the minute form.
+  const Outcome later = run({"suntimes", "--lat", "52.37", "--lon", "4.9", "--tz",
+                             "Europe/Amsterdam", "--date", "1950-06-01", "--format", "csv"});
+  EXPECT_THAT(later.out, HasSubstr(",1950-06-01T04:"));
+  EXPECT_THAT(later.out, ::testing::Not(HasSubstr(":32+")));
+}
+
+TEST_F(SunTimesCommandTest, AngleColumnsComeAfterTheFixedOnes) {
+  // The keys every run has (the eight crossings, golden and blue hour) stand at the
+  // same places whatever --angle adds; the angles' keys follow them, in the order
+  // the README and the manual page give, in CSV and JSON alike.
+  const std::vector<std::string> args = {"suntimes",   "--lat",   "52", "--lon",
+                                         "13.4",       "--zone",  "1",  "--date",
+                                         "2026-03-20", "--angle", "10"};
+  std::vector<std::string> csvArgs = args;
+  csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+  const Outcome csv = run(csvArgs);
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  EXPECT_THAT(header, ::testing::HasSubstr(",astronomical_dusk_next,golden_hour_morning_start,"));
+  EXPECT_THAT(header, ::testing::EndsWith(",blue_hour_evening_state,angle_10_rise,"
+                                          "angle_10_rise_state,angle_10_rise_previous,"
+                                          "angle_10_rise_next,angle_10_set,angle_10_set_state,"
+                                          "angle_10_set_previous,angle_10_set_next"));
+  std::vector<std::string> jsonArgs = args;
+  jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+  const Outcome json = run(jsonArgs);
+  ASSERT_EQ(json.code, 0) << json.err;
+  // nlohmann::json sorts its keys: the order is read from the text itself.
+  EXPECT_LT(json.out.find("\"blue_hour_evening_state\""), json.out.find("\"angle_10_rise\""));
+  EXPECT_LT(json.out.find("\"astronomical_dusk_next\""),
+            json.out.find("\"golden_hour_morning_start\""));
+}
+
 TEST_F(SunTimesCommandTest, BadInputIsRefusedWithNothingOnStandardOutput) {
   const Outcome r = run({"suntimes", "--lat", "95", "--lon", "0"});
   EXPECT_EQ(r.code, 2);

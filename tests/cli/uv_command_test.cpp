@@ -255,6 +255,37 @@ TEST_F(UvCommandTest, BadGroundAirOrZenithIsBadInput) {
   }
 }
 
+TEST_F(UvCommandTest, WordValuesAreTakenInAnyCase) {
+  // As --format, --atmosphere and zone names are: "Snow" is snow, "SPA" is spa, and
+  // JSON names them as the help spells them.
+  const std::vector<std::string> where = {"--lat",  "40", "--lon",  "-105",
+                                          "--zone", "-7", "--date", "2026-06-21"};
+  struct Case {
+    std::vector<std::string> mixed, lower;
+  };
+  const Case kCases[] = {
+      {{"uv", "--zenith", "30", "--surface", "Fresh-Snow"},
+       {"uv", "--zenith", "30", "--surface", "fresh-snow"}},
+      {{"uv", "--algorithm", "SPA"}, {"uv", "--algorithm", "spa"}},
+      {{"position", "--at", "2026-06-21T18:00Z", "--algorithm", "Almanac", "--surface", "SAND"},
+       {"position", "--at", "2026-06-21T18:00Z", "--algorithm", "almanac", "--surface", "sand"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.mixed.back());
+    std::vector<std::string> mixed = c.mixed, lower = c.lower;
+    for (auto* args : {&mixed, &lower}) {
+      // position takes its date from --at.
+      if (args->at(1) != "--zenith") {
+        args->insert(args->end(), where.begin(), where.end() - (args->at(0) == "position" ? 2 : 0));
+      }
+      args->insert(args->end(), {"--format", "json"});
+    }
+    const Outcome a = run(mixed);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out, run(lower).out);
+  }
+}
+
 // La Paz at 3600 m over snow against the same day at sea level over grass: the peak
 // higher by the grid's factor for that height and ground at the noon sun's zenith
 // angle (about 10 deg in December), the dose by about as much.

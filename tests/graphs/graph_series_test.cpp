@@ -7,6 +7,7 @@
 
 #include "graphs/graph_state.hpp"
 #include "state/app_state.hpp"
+#include "support/run_place.hpp"
 #include "support/scripted_prompter.hpp"
 #include "worksheet/run_table.hpp"
 #include "worksheet/table_columns.hpp"
@@ -14,11 +15,7 @@
 namespace azelo {
 namespace {
 
-struct Place {
-  const char* name;
-  double latitude, longitude, zone;  // north and east positive
-  std::int16_t month, day, start, stop, step;
-};
+using Place = testing::RunPlace;
 
 // Tromsø (69°39'N 18°57'E) and Sydney (33°52'S 151°12'E) over a whole day at the
 // March equinox: the sun goes once round the sky, passing south at Tromsø and
@@ -35,17 +32,7 @@ struct Desk {
   testing::ScriptedPrompter prompter;
   void run(const Place& p) {
     Settings& s = state.settings;
-    s.Latitude = p.latitude;
-    s.LatitudeHemisphere = p.latitude < 0 ? "S" : "N";
-    s.Longitude = p.longitude;
-    s.LongitudeHemisphere = p.longitude < 0 ? "W" : "E";
-    s.TimeZone = p.zone;
-    s.Month = p.month;
-    s.Day = p.day;
-    s.StartHour = p.start;
-    s.StopHour = p.stop;
-    s.Increment = p.step;
-    s.AtmosphereModel = 0;
+    testing::SetRunPlace(s, p);
     ComputeRunTable(s, state.radianceData(), state.worksheet(), prompter);
     ASSERT_TRUE(state.RunComplete);
   }

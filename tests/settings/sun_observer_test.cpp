@@ -31,11 +31,11 @@ TEST(SunObserver, AnUnsetZoneUsesTheEstimateFromTheLongitude) {
   unset.TimeZone = kTimeZoneNotSet;
   const Settings set;  // zone -7
   std::vector<double> unsetProbes, setProbes;
-  const HorizonCrossing rise = SunriseSearch(SunObserver(unset), SunDay(unset), &unsetProbes);
-  SunriseSearch(SunObserver(set), SunDay(set), &setProbes);
+  const HorizonCrossing rise = SunriseSearch(SunObserver(unset), SettingsDate(unset), &unsetProbes);
+  SunriseSearch(SunObserver(set), SettingsDate(set), &setProbes);
   EXPECT_EQ(unsetProbes, setProbes);
   EXPECT_EQ(rise.CrossingClock, 506);
-  EXPECT_EQ(SunsetSearch(SunObserver(unset), SunDay(unset)).CrossingClock, 1914);
+  EXPECT_EQ(SunsetSearch(SunObserver(unset), SettingsDate(unset)).CrossingClock, 1914);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -381,6 +383,7 @@ TEST(FindPlaceDialog, SaysWhenNothingMatchesAndShowsThePopulation) {
   Script script;
   FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
                          SharedGeonamesPlaceIndex());
+  dialog.resize(920, 420);  // its width on a large screen, whatever the test screen's
   dialog.show();
   QTest::keyClicks(dialog.searchBox(), "Xyzzyq");
   EXPECT_TRUE(dialog.statusLine()->isVisible());
@@ -394,12 +397,32 @@ TEST(FindPlaceDialog, SaysWhenNothingMatchesAndShowsThePopulation) {
   const QTreeWidget& list = *dialog.matchList();
   ASSERT_GE(list.topLevelItemCount(), 2);
   EXPECT_EQ(list.headerItem()->text(5), "Population");
-  EXPECT_EQ(list.topLevelItem(0)->text(1), "Missouri");
-  EXPECT_EQ(list.topLevelItem(0)->text(5), QLocale().toString(166810));
-  EXPECT_EQ(list.topLevelItem(1)->text(5), QLocale().toString(154341));
+  // The state capital first, then the larger Springfields.
+  EXPECT_EQ(list.topLevelItem(0)->text(1), "Illinois");
+  EXPECT_EQ(list.topLevelItem(0)->text(5), QLocale().toString(116565));
+  EXPECT_EQ(list.topLevelItem(1)->text(1), "Missouri");
+  EXPECT_EQ(list.topLevelItem(1)->text(5), QLocale().toString(166810));
   // Every column as wide as its text where the room allows: the country is not cut.
   const int countryText = list.fontMetrics().horizontalAdvance("United States of America");
   EXPECT_GE(list.header()->sectionSize(2), countryText);
+}
+
+// On a screen narrower than the dialog's own width (640 x 480, 800 x 600) it opens
+// within the screen, its buttons in reach.
+TEST(FindPlaceDialog, OpensWithinTheScreen) {
+  AppState state;
+  Script script;
+  FindPlaceDialog dialog(nullptr, state.settings, "unused.ini", script.factory(),
+                         SharedGeonamesPlaceIndex());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QRect screen = dialog.screen()->availableGeometry();
+  EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+  for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->text().toStdString());
+    const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_TRUE(screen.contains(shown));
+  }
 }
 
 // The same text finds the same city whatever the desktop's language: under German

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
 #include "support/scripted_prompter.hpp"
 #include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
@@ -27,18 +28,9 @@
 namespace azelo {
 namespace {
 
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
+using testing::DarkPalette;
 
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  QWidget main;
-
+struct Desk : testing::GraphDesk {
   Desk() {
     state.settings.AtmosphereName = ", ML Summer";
     state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
@@ -79,19 +71,6 @@ const Member kFamily[] = {
      }},
 };
 
-QPalette DarkPalette() {
-  QPalette dark = QApplication::palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    dark.setColor(group, QPalette::Window, QColor(0x2d, 0x2d, 0x30));
-    dark.setColor(group, QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(group, QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(group, QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(group, QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-  }
-  return dark;
-}
-
 TEST(GraphFamily, EveryWindowHasTheGraphMenuTitleAndPlace) {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   for (const Member& m : kFamily) {
@@ -107,6 +86,16 @@ TEST(GraphFamily, EveryWindowHasTheGraphMenuTitleAndPlace) {
     for (const QAction* a : window->menuBar()->actions()) items << a->text();
     EXPECT_EQ(items, (QStringList{"&Print", "Print to P&DF...", "Save &Image...", "&Scale-factors",
                                   "P&osition", "&Help"}));
+    // Every item shows in the bar: none is hidden behind the bar's extension button,
+    // however narrow the layout makes the window on a small screen.
+    for (const QAction* a : window->menuBar()->actions()) {
+      SCOPED_TRACE(a->text().toStdString());
+      const QRect item = window->menuBar()->actionGeometry(const_cast<QAction*>(a));
+      EXPECT_FALSE(item.isEmpty());
+      EXPECT_TRUE(window->menuBar()->rect().contains(item));
+    }
+    const auto* more = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
     // Beside the main window on the layout screen, not at the screen's corner.
     EXPECT_EQ(window->frameGeometry().topLeft(),
               QPoint(static_cast<int>(m.layoutTopLeft.x() * screen.width() / 640.0),

@@ -21,6 +21,8 @@
 #include "output/table_csv.hpp"
 #include "resources/commands.hpp"
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
+#include "support/run_place.hpp"
 #include "support/scripted_prompter.hpp"
 #include "ui/graphs/graph_command.hpp"
 #include "ui/graphs/graph_window.hpp"
@@ -30,9 +32,6 @@
 
 namespace azelo {
 namespace {
-
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
 
 // One row of the CSV, as numbers.
 struct CsvRow {
@@ -82,11 +81,7 @@ std::vector<CsvRow> ParseCsv(const std::string& csv) {
   return rows;
 }
 
-struct Place {
-  const char* name;
-  double latitude, longitude, zone;  // north and east positive
-  std::int16_t month, day, start, stop, step, model;
-};
+using Place = testing::RunPlace;
 
 // Santiago and Sydney lie south, Sydney and Tromsø east; 25 and 45 minutes do not
 // divide the hour; Tromsø has the midnight sun in June and the polar night in
@@ -103,28 +98,10 @@ const Place kPlaces[] = {
     {"Las Cruces past midnight", 32.32, -106.78, -7, 6, 21, 18, 30, 60, 2},
 };
 
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  QWidget main;
-
+struct Desk : testing::GraphDesk {
   explicit Desk(const Place& p) {
     Settings& s = state.settings;
-    s.Latitude = p.latitude;
-    s.LatitudeHemisphere = p.latitude < 0 ? "S" : "N";
-    s.Longitude = p.longitude;
-    s.LongitudeHemisphere = p.longitude < 0 ? "W" : "E";
-    s.TimeZone = p.zone;
-    s.Month = p.month;
-    s.Day = p.day;
-    s.StartHour = p.start;
-    s.StopHour = p.stop;
-    s.Increment = p.step;
-    s.AtmosphereModel = p.model;
+    testing::SetRunPlace(s, p);
     s.AtmosphereName = AtmosphereLabels[static_cast<std::size_t>(p.model)];
     state.DataFilePath = AZELO_SOURCE_DIR "/data/AZELO.DTA";
     ResetWorksheet(state);

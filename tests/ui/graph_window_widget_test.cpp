@@ -24,7 +24,6 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +31,7 @@
 #include "graphs/graph_series.hpp"
 #include "resources/commands.hpp"
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -41,44 +41,12 @@
 namespace azelo {
 namespace {
 
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
 using testing::Shown;
 
 const Message kNothingToPlot{"There is nothing to plot! Execute a 'Run' and retry.",
                              " NO DATA AVAILABLE! ", Buttons::Ok, Icon::None};
 
-// Answers typed save dialogs from a script; an empty script cancels.
-class ScriptedFiles : public FileChooser {
- public:
-  explicit ScriptedFiles(std::deque<ChosenFile>& script) : script_(script) {}
-  std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
-  std::optional<ChosenFile> chooseTypedFile(const SaveRequest&) override {
-    if (script_.empty()) return std::nullopt;
-    ChosenFile next = script_.front();
-    script_.pop_front();
-    return next;
-  }
-
- private:
-  std::deque<ChosenFile>& script_;
-};
-
-// A main window, its prompter and the prompters of the windows it opens.
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  // Answers of the graph window's save dialogs, in turn; none left cancels.
-  std::deque<ChosenFile> files;
-  FileChooserFactory choosers = [this](QWidget*) -> std::unique_ptr<FileChooser> {
-    return std::make_unique<ScriptedFiles>(files);
-  };
-  QWidget main;  // goes first, with the graph windows it owns
-
+struct Desk : testing::GraphDesk {
   // Reset and a complete Run of the current settings, as the Run command does them.
   void run() {
     ResetWorksheet(state);
@@ -185,7 +153,16 @@ TEST(GraphCommand, OpensAFixedTopLevelWindowOwnedByTheMainWindow) {
   const double sy = screen.height() / 480.0;
   const QRect frame = window->frameGeometry();
   EXPECT_EQ(frame.topLeft(), QPoint(static_cast<int>(100 * sx), static_cast<int>(30 * sy)));
-  EXPECT_EQ(frame.size(), QSize(static_cast<int>(300 * sx), static_cast<int>(430 * sy)));
+  // The layout's width, or wide enough for the whole menu bar where the layout is too
+  // narrow for it (on screens below about 900 pixels wide).
+  EXPECT_EQ(frame.height(), static_cast<int>(430 * sy));
+  const int layoutWidth = static_cast<int>(300 * sx);
+  const int menuWidth = window->menuBar()->sizeHint().width();
+  if (menuWidth <= layoutWidth) {
+    EXPECT_EQ(frame.width(), layoutWidth);
+  } else {
+    EXPECT_GE(frame.width(), menuWidth);
+  }
 
   // The GRAPH menu.
   QStringList items;
@@ -604,15 +581,7 @@ int PixelsStandingOut(const QImage& image, const QRect& region, const QColor& gr
 // the images are left there to be looked at.
 TEST(GraphWindow, TextsAxesAndGridAreLegibleInLightAndDarkPalettes) {
   const QPalette original = QApplication::palette();
-  QPalette dark = original;
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    dark.setColor(group, QPalette::Window, QColor(0x2d, 0x2d, 0x30));
-    dark.setColor(group, QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(group, QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(group, QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-    dark.setColor(group, QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-  }
+  const QPalette dark = testing::DarkPalette();
   struct Case {
     const char* name;
     QPalette palette;

@@ -11,12 +11,11 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "resources/commands.hpp"
+#include "support/graph_desk.hpp"
 #include "support/poppler.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -24,38 +23,8 @@
 namespace azelo {
 namespace {
 
-using testing::ForwardingPrompter;
-using testing::ScriptedPrompter;
-
-// Answers typed save dialogs from a script; an empty script cancels.
-class ScriptedFiles : public FileChooser {
- public:
-  explicit ScriptedFiles(std::deque<ChosenFile>& script) : script_(script) {}
-  std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
-  std::optional<ChosenFile> chooseTypedFile(const SaveRequest&) override {
-    if (script_.empty()) return std::nullopt;
-    ChosenFile next = script_.front();
-    script_.pop_front();
-    return next;
-  }
-
- private:
-  std::deque<ChosenFile>& script_;
-};
-
-struct Desk {
-  AppState state;  // no Run: the window needs only the settings
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  std::deque<ChosenFile> files;
-  FileChooserFactory choosers = [this](QWidget*) -> std::unique_ptr<FileChooser> {
-    return std::make_unique<ScriptedFiles>(files);
-  };
-  QWidget main;
-
+// No Run: the window needs only the settings.
+struct Desk : testing::GraphDesk {
   SunPathWindow* open() {
     SunPathWindow* window = RunSunPathCommand(&main, state, mainPrompter, prompters, choosers);
     if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
@@ -209,17 +178,21 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
 
 // No two texts of the chart cover each other, also where sunrise and sunset lie
 // near due east and west (the equinoxes: 90.06 and 270.55 deg on March 21 at the
-// default place) and their labels come close to the compass letters.
+// default place) and their labels come close to the compass letters, and in the
+// window's size on a 640 x 480 screen, where the day's hours crowd the solstice's
+// label.
 TEST(SunPathWindow, TextsDoNotOverlap) {
   if (!testing::HavePoppler()) GTEST_SKIP() << testing::kNoPoppler;
   struct Case {
     const char* name;
     int month, day;
+    QSize size;  // none: the layout's size on the test screen
   };
   const Case kCases[] = {
-      {"June solstice", 6, 21},
-      {"March equinox", 3, 21},
-      {"September equinox", 9, 23},
+      {"June solstice", 6, 21, {}},
+      {"March equinox", 3, 21, {}},
+      {"September equinox", 9, 23, {}},
+      {"June solstice, 640 x 480", 6, 21, {429, 440}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -228,6 +201,10 @@ TEST(SunPathWindow, TextsDoNotOverlap) {
     desk.state.settings.Day = static_cast<std::int16_t>(c.day);
     SunPathWindow* window = desk.open();
     ASSERT_TRUE(window);
+    if (c.size.isValid()) {
+      window->setFixedSize(c.size);
+      QCoreApplication::processEvents();
+    }
     testing::TempFolder folder;
     desk.files = {{folder / "chart", std::nullopt}};
     window->command(cmd::kGraphPrintToPdf);

@@ -2,6 +2,8 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,6 +24,7 @@
 #include "solar/uv_model.hpp"
 #include "state/app_state.hpp"
 #include "state/reset.hpp"
+#include "support/graph_desk.hpp"
 #include "support/modal_driver.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_folder.hpp"
@@ -139,14 +142,7 @@ TEST(UvIndexDialog, ApplyRecomputesAndSavesTheGroundAndAir) {
             (UvConditions{3600, 0.6, 0.05}));
 }
 
-struct Desk {
-  AppState state;
-  ScriptedPrompter mainPrompter;
-  ScriptedPrompter windowPrompter;
-  PrompterFactory prompters = [this](QWidget*) -> std::unique_ptr<Prompter> {
-    return std::make_unique<ForwardingPrompter>(windowPrompter);
-  };
-  QWidget main;
+struct Desk : testing::GraphDesk {
   void run() {
     ResetWorksheet(state);
     state.settings.Increment = 20;
@@ -171,6 +167,17 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
       chart.title().contains("altitude 0 m, grass (albedo 0.03), aerosol 0.1<br>"
                              "clear sky; clouds not modelled"))
       << chart.title().toStdString();
+  // The window's width shows every line of the title in full: the chart cuts a title
+  // line that is too wide, and drops the lines after it.
+  QString shownTitle;
+  for (QGraphicsItem* item : chart.scene()->items()) {
+    const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && text->toPlainText().contains("Clear-sky UV index")) {
+      shownTitle = text->toPlainText();
+    }
+  }
+  EXPECT_TRUE(shownTitle.contains("aerosol 0.1")) << shownTitle.toStdString();
+  EXPECT_TRUE(shownTitle.contains("clear sky; clouds not modelled")) << shownTitle.toStdString();
 
   const auto series = chart.series();
   ASSERT_EQ(series.size(), 6);  // five bands and the index

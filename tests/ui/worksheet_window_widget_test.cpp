@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -119,6 +120,33 @@ TEST(MenuResource, BuildsTheWholeBarInOrderWithItsCommands) {
                               503, 506, 505, 509, 508, 510, 511, 520, 521, 522, 512, 504}));
   // Choosing an item does not set a check mark by itself.
   EXPECT_FALSE(atmosphere->actions()[0]->isChecked());
+}
+
+// The main window opens 490 pixels wide on a 640 x 480 screen: every item of its bar
+// shows there, none is hidden behind the bar's extension button; a bar with room
+// keeps the style's own spacing.
+TEST(MenuResource, EveryBarItemShowsInTheLayoutWidthOfASmallScreen) {
+  for (const int width : {490, 1000}) {
+    SCOPED_TRACE(width);
+    QMainWindow window;
+    BuildMenuBar(*window.menuBar(), *FindMenuResource("azelo"), [](int) {});
+    const int natural = window.menuBar()->sizeHint().width();
+    FitMenuBarItems(*window.menuBar(), width);
+    window.resize(width, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QAction* a : window.menuBar()->actions()) {
+      SCOPED_TRACE(a->text().toStdString());
+      const QRect item = window.menuBar()->actionGeometry(a);
+      EXPECT_FALSE(item.isEmpty());
+      EXPECT_TRUE(window.menuBar()->rect().contains(item));
+    }
+    const auto* more = window.menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
+    if (natural <= width) {
+      EXPECT_EQ(window.menuBar()->sizeHint().width(), natural);
+    }
+  }
 }
 
 // The desktop's standard keys on the items they fit, shown in the menus; nothing

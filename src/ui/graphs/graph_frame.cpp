@@ -1,6 +1,8 @@
 #include "ui/graphs/graph_frame.hpp"
 
+#include <QAbstractAxis>
 #include <QBuffer>
+#include <QChart>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
@@ -76,6 +78,21 @@ ChartLook ChartLookOf(const QPalette& palette) {
   look.axisLine = Mixed(ground, look.title, 0.6);
   look.grid = Mixed(ground, look.title, 0.25);
   return look;
+}
+
+void ApplyChartLook(QChart& chart, const ChartLook& look) {
+  chart.setBackgroundBrush(look.background);
+  chart.setTitleBrush(look.title);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsBrush(look.labels);
+    axis->setTitleBrush(look.axisTitles);
+    QPen line = axis->linePen();
+    line.setColor(look.axisLine);
+    axis->setLinePen(line);
+    QPen grid = axis->gridLinePen();
+    grid.setColor(look.grid);
+    axis->setGridLinePen(grid);
+  }
 }
 
 void CloseOnEscapeAndCtrlW(QWidget& window) {
@@ -193,6 +210,9 @@ GraphFrame::GraphFrame(QWidget* mainWindow, AppState& state, const PrompterFacto
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
   box->setMenuBar(menuBar_);
+  // The layout width was made for a shorter menu: on a small screen a window that
+  // narrow would hide its last menu items behind the bar's extension button.
+  frameFit_.setMinimumWidth(menuBar_->sizeHint().width());
   frameFit_.place(*this);
 }
 

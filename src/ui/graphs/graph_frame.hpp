@@ -16,6 +16,7 @@
 #include "ui/platform/qt_prompter.hpp"
 #include "ui/platform/window_layout.hpp"
 
+class QChart;
 class QMenuBar;
 class QPainter;
 class QPalette;
@@ -50,6 +51,10 @@ struct ChartLook {
 // The look of the charts in a dark palette: its window colour as the ground, its
 // text colour for every text, the axes and the grid between the two.
 ChartLook ChartLookOf(const QPalette& palette);
+
+// Gives a chart the look: its ground, its title, and its axes' labels, titles,
+// lines and grid.
+void ApplyChartLook(QChart& chart, const ChartLook& look);
 
 // Escape closes a graph window, as it does a dialog, and so does the desktop's
 // Close key (Ctrl+W).

@@ -424,20 +424,7 @@ void GraphWindow::applyLook() {
   QPalette credit = credit_->palette();
   credit.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
   credit_->setPalette(credit);
-  for (QChart* chart : {upperChart(), lowerChart()}) {
-    chart->setBackgroundBrush(look.background);
-    chart->setTitleBrush(look.title);
-    for (QAbstractAxis* axis : chart->axes()) {
-      axis->setLabelsBrush(look.labels);
-      axis->setTitleBrush(look.axisTitles);
-      QPen line = axis->linePen();
-      line.setColor(look.axisLine);
-      axis->setLinePen(line);
-      QPen grid = axis->gridLinePen();
-      grid.setColor(look.grid);
-      axis->setGridLinePen(grid);
-    }
-  }
+  for (QChart* chart : {upperChart(), lowerChart()}) ApplyChartLook(*chart, look);
   if (title_) title_->setBrush(look.title);
   for (QGraphicsSimpleTextItem* title : axisTitles_) title->setBrush(look.axisTitles);
   for (const PlainAxisTicks& plain : plainTicks_) StylePlainTicks(plain);

@@ -42,12 +42,6 @@ QRectF TextBeside(const QFontMetricsF& fm, const QPointF& anchor, double dx, dou
   return QRectF(QPointF(left, top), size);
 }
 
-void DrawTextBeside(QPainter& painter, const QPointF& anchor, double dx, double dy,
-                    const QString& text) {
-  painter.drawText(TextBeside(QFontMetricsF(painter.font()), anchor, dx, dy, text), Qt::AlignCenter,
-                   text);
-}
-
 // The unit vector from the centre towards p, or straight down at the centre.
 QPointF Outward(const PolarFrame& frame, const QPointF& p) {
   const QPointF d = p - frame.centre;
@@ -194,6 +188,8 @@ void PaintSunPath(QPainter& painter, const QSizeF& area, const SunPath& path,
 
   // The reference days, thin, labelled under their noon.
   const Qt::PenStyle kReferenceStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+  // The texts placed so far that the day's hour numbers must not cover.
+  std::vector<QRectF> placed;
   for (std::size_t k = 0; k < path.references.size(); ++k) {
     const SunPathReference& reference = path.references[k];
     if (reference.day.track.empty()) continue;
@@ -203,9 +199,11 @@ void PaintSunPath(QPainter& painter, const QSizeF& area, const SunPath& path,
       const QPointF at = frame.map(noon->azimuthDeg, noon->elevationDeg);
       const QPointF out = Outward(frame, at);
       painter.setPen(colors.references);
-      DrawTextBeside(
-          painter, at + out * (0.35 * line), out.x(), out.y(),
-          QString::fromLatin1(reference.label.data(), static_cast<int>(reference.label.size())));
+      const QString label =
+          QString::fromLatin1(reference.label.data(), static_cast<int>(reference.label.size()));
+      const QRectF rect = TextBeside(fm, at + out * (0.35 * line), out.x(), out.y(), label);
+      painter.drawText(rect, Qt::AlignCenter, label);
+      placed.push_back(rect);
     }
   }
 
@@ -215,9 +213,8 @@ void PaintSunPath(QPainter& painter, const QSizeF& area, const SunPath& path,
     painter.setPen(QPen(colors.day, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(TrackPolygon(frame, day));
     // Each hour's number goes on the side of its dot towards the zenith, else on
-    // the other side; where both would cover a number already placed, the dot
-    // stands alone.
-    std::vector<QRectF> placed;
+    // the other side; where both would cover a number or a solstice's or equinox's
+    // label already placed, the dot stands alone.
     for (const SkyPoint& mark : day.hourMarks) {
       const QPointF at = frame.map(mark.azimuthDeg, mark.elevationDeg);
       painter.setPen(Qt::NoPen);

@@ -1,6 +1,5 @@
 #include "ui/graphs/uv_graph_window.hpp"
 
-#include <QAbstractAxis>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -33,16 +32,20 @@ constexpr double kMinTopIndex = 12;
 // The index line's width, pixels.
 constexpr double kLineWidth = 2;
 
-// What the index is of: "Clear-sky UV index, Midlatitude summer, ozone 332 DU,
-// altitude 0 m, ...".
-QString IndexLine(const std::vector<RunResult>& runs) {
+// What the index is of, as two lines of escaped rich text: "Clear-sky UV index,
+// Midlatitude summer, ozone 332 DU," and "altitude 0 m, ...". The chart cuts a title
+// line wider than the window (and drops the lines after it), so the air and the
+// ground get a line of their own.
+QString IndexLines(const std::vector<RunResult>& runs) {
   if (runs.empty()) return {};
   const RunResult& run = runs.back();
   const AtmosphereModelInfo& model = AtmosphereModelOf(run.request.atmosphereModel);
-  return QStringLiteral("Clear-sky UV index, %1, ozone %2 DU, %3")
-      .arg(ToQString(model.longName))
-      .arg(run.request.ozoneDu, 0, 'f', 0)
-      .arg(ToQString(UvConditionsLine(run.request.uvConditions)));
+  return QStringLiteral("Clear-sky UV index, %1, ozone %2 DU,")
+             .arg(ToQString(model.longName))
+             .arg(run.request.ozoneDu, 0, 'f', 0)
+             .toHtmlEscaped() +
+         QStringLiteral("<br>") +
+         ToQString(UvConditionsLine(run.request.uvConditions)).toHtmlEscaped();
 }
 
 }  // namespace
@@ -64,9 +67,8 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   // The title line keeps the blanks of its fixed-width fields.
   chart->setTitle(QStringLiteral("<div align=\"center\">") +
                   title_.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")) +
-                  QStringLiteral("<br><small>") + IndexLine(state.runs).toHtmlEscaped() +
-                  QStringLiteral("<br>") + ToQString(kUvClearSkyNote) +
-                  QStringLiteral("</small></div>"));
+                  QStringLiteral("<br><small>") + IndexLines(state.runs) + QStringLiteral("<br>") +
+                  ToQString(kUvClearSkyNote) + QStringLiteral("</small></div>"));
   auto* x = new QValueAxis;
   x->setRange(series.time.first, series.time.last);
   x->setTickCount(series.time.ticks());
@@ -142,19 +144,8 @@ void UvGraphWindow::followPalette(bool dark) {
     p.setColor(QPalette::WindowText, text);
     return p;
   }());
-  c.setBackgroundBrush(look.background);
-  c.setTitleBrush(look.title);
+  ApplyChartLook(c, look);
   c.legend()->setLabelColor(look.labels);
-  for (QAbstractAxis* axis : c.axes()) {
-    axis->setLabelsBrush(look.labels);
-    axis->setTitleBrush(look.axisTitles);
-    QPen line = axis->linePen();
-    line.setColor(look.axisLine);
-    axis->setLinePen(line);
-    QPen grid = axis->gridLinePen();
-    grid.setColor(look.grid);
-    axis->setGridLinePen(grid);
-  }
   QPen pen(text);
   pen.setWidthF(kLineWidth);
   for (QLineSeries* line : lines_) line->setPen(pen);

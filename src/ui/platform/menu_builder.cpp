@@ -79,6 +79,14 @@ void BuildMenuBar(QMenuBar& bar, const MenuResource& resource,
   }
 }
 
+void FitMenuBarItems(QMenuBar& bar, int width) {
+  bar.setStyleSheet(QString());
+  if (bar.sizeHint().width() <= width) return;
+  // Half the usual room on each side of an item's text, and none between items.
+  bar.setStyleSheet(
+      QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+}
+
 QMenu* PopupAt(const QMenuBar& bar, int position) { return MenuOf(bar.actions(), position); }
 QMenu* PopupAt(const QMenu& menu, int position) { return MenuOf(menu.actions(), position); }
 

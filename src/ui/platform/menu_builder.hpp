@@ -17,6 +17,11 @@ namespace azelo {
 void BuildMenuBar(QMenuBar& bar, const MenuResource& resource,
                   const std::function<void(int)>& dispatch);
 
+// Where the items of a menu bar need more than `width` pixels, tightens the room
+// around each item so that they still all show (rather than the last ones hiding
+// behind the bar's extension button); a bar that fits keeps the style's spacing.
+void FitMenuBarItems(QMenuBar& bar, int width);
+
 // The pop-up at `position` of a menu bar or menu; nullptr when that position holds
 // no pop-up.
 QMenu* PopupAt(const QMenuBar& bar, int position);

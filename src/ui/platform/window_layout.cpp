@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace azelo {
 
@@ -24,6 +25,7 @@ QRect ScaledFrame(const LayoutScale& scale, int x, int y, int width, int height)
 }
 
 void FrameFit::setSize(QWidget& window, QSize size) const {
+  size.setWidth(std::max(size.width(), minimumWidth_));
   if (sizing_ == Sizing::Fixed) {
     window.setFixedSize(size);
   } else {

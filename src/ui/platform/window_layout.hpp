@@ -27,6 +27,9 @@ class FrameFit {
   FrameFit(QRect frame, Sizing sizing) : frame_(frame), sizing_(sizing) {}
 
   QRect frame() const { return frame_; }
+  // The window is never made narrower than this (without its frame), whatever the
+  // layout says: what it must show in full, such as its menu bar, sets it.
+  void setMinimumWidth(int width) { minimumWidth_ = width; }
   // Places window inside the layout frame before it is shown.
   void place(QWidget& window) const;
   // Call from showEvent: the first call corrects for the window frame.
@@ -38,6 +41,7 @@ class FrameFit {
   QRect frame_;
   Sizing sizing_;
   bool adjusted_ = false;
+  int minimumWidth_ = 0;
 };
 
 }  // namespace azelo

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -90,7 +91,10 @@ FindPlaceDialog::FindPlaceDialog(QWidget* owner, Settings& settings, std::string
   connect(list_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { take(list_->indexOfTopLevelItem(item)); });
 
-  resize(920, 420);
+  // Room for the columns, within the screen (leaving some for the window's frame):
+  // on a small one the name, state and country give up the room.
+  const QRect screen = this->screen()->availableGeometry();
+  resize(std::min(920, screen.width() - 32), std::min(420, screen.height() - 48));
   search_->setFocus();
 }
 

@@ -77,6 +77,8 @@ WorksheetWindow::WorksheetWindow(AppState& state, WorksheetWindowOptions options
 void WorksheetWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   frameFit_.onShow(*this);
+  // On a small screen the layout width is narrower than the bar's items.
+  FitMenuBarItems(*menuBar(), width());
 }
 
 void WorksheetWindow::start(const StartupPaths& paths) {
