@@ -63,9 +63,9 @@ BENCHMARK(BM_NextSunriseAfterPolarNight)->Unit(benchmark::kMicrosecond);
 
 // azelo suntimes for 1 and for 3650 days in-process, as CSV, JSON and text: items
 // are days, so the per-day figure of the long run is the cost of computing and
-// writing a day. Against the events alone (BM_SunTimesYear, about 1.5 us a day)
-// the CSV and JSON rows, written straight into characters, add well under a
-// microsecond a day.
+// writing a day (the output into a std::ostringstream, whose growth is in the
+// figure), beside the events alone of BM_SunTimesYear. The instructions of the
+// same runs as a program are in docs/sun-times.md.
 void SunTimesCommand(benchmark::State& state, const char* format) {
   const std::string days = std::to_string(state.range(0));
   const std::vector<std::string_view> args = {

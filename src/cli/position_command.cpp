@@ -48,9 +48,10 @@ constexpr const char* kUsage =
 constexpr const char* kExample =
     "\n"
     "examples: azelo position --place Berlin\n"
-    "          azelo position --at 2026-06-21T12:00Z --place Berlin --object-height 10\n"
-    "          azelo position --at 2026-06-21T04:00 --until 2026-06-21T22:00 --every 30 \\\n"
-    "                --place Berlin --format csv\n";
+    "          azelo position --at 2026-06-21T12:00Z --place Berlin \\\n"
+    "                --object-height 10\n"
+    "          azelo position --at 2026-06-21T04:00 --until 2026-06-21T22:00 \\\n"
+    "                --every 30 --place Berlin --format csv\n";
 
 // The place options' help without the date's lines (--date, --month --day, --days
 // and their continuations), which position refuses: --at gives the instant.

@@ -54,7 +54,8 @@ constexpr const char* kUsage =
 constexpr const char* kExample =
     "\n"
     "examples: azelo suntimes --place Tromso --date 2026-12-10\n"
-    "          azelo suntimes --lat 69.65 --lon 18.96 --tz Europe/Oslo --angle 10 --format json\n"
+    "          azelo suntimes --lat 69.65 --lon 18.96 --tz Europe/Oslo --angle 10 \\\n"
+    "                --format json\n"
     "          azelo suntimes --place Berlin --days 30 --format ics > sun.ics\n";
 
 }  // namespace
@@ -788,8 +789,8 @@ int RunSunTimesCommand(const Context& context, std::span<const std::string_view>
       options.utc = true;
     } else if (*name == "--help") {
       context.out << kUsage << kPlaceOptionsHelp << kSunTimesOptionsHelp << kSunModelOptionsHelp
-                  << "  --altitude METRES  with spa: the site above sea level, 0..5000 (default: "
-                     "the UV\n                     Index dialog's)\n"
+                  << "  --altitude METRES  with spa: the site above sea level, 0..5000 (default:\n"
+                     "                     the UV Index dialog's)\n"
                   << kExample;
       return kExitSuccess;
     } else {

@@ -46,7 +46,8 @@ constexpr const char* kUsage =
 
 constexpr const char* kExample =
     "\n"
-    "example: azelo uv --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21 --format json\n";
+    "example: azelo uv --lat 33:52S --lon 151:12E --zone 10 --date 2026-12-21 \\\n"
+    "           --format json\n";
 
 // What the output says about its inputs besides the place.
 struct UvInputs {

@@ -12,8 +12,9 @@ namespace azelo::cli {
 const char* const kUvConditionsHelp =
     "  --altitude METRES  the ground's height above sea level, 0..5000 (default: the\n"
     "                     UV Index dialog's, 0)\n"
-    "  --surface NAME     the ground: grass (UV albedo 0.03), soil (0.05), sand (0.15),\n"
-    "                     water (0.10), snow (0.60), fresh-snow (0.80); default grass\n"
+    "  --surface NAME     the ground: grass (UV albedo 0.03), soil (0.05), sand\n"
+    "                     (0.15), water (0.10), snow (0.60), fresh-snow (0.80);\n"
+    "                     default grass\n"
     "  --albedo A         the ground's UV albedo, 0.02..0.9, in place of --surface\n"
     "  --aerosol TAU      aerosol optical depth at 550 nm, 0..0.3 (default 0.1, the\n"
     "                     rural aerosol of the radiance table)\n";

@@ -201,8 +201,8 @@ static_assert(KeysFitTheirRoom());
 
 }  // namespace
 
-char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
-                                    long long* second) {
+inline char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
+                                           long long* second) {
   const long long day = FloorDiv(seconds, kSecondsPerDay);
   if (cache.dayNumber != day) {
     PutIsoDate(cache.text, DateOfDays(day))[0] = 'T';
@@ -217,14 +217,14 @@ char* TableTimeTexts::putDateMinute(char* p, DateText& cache, long long seconds,
   return PutTwoDigits(p, minute % 60);
 }
 
-char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
+inline char* TableTimeTexts::putDateTime(char* p, DateText& cache, long long seconds) {
   long long second = 0;
   p = putDateMinute(p, cache, seconds, &second);
   *p++ = ':';
   return PutTwoDigits(p, second);
 }
 
-char* TableTimeTexts::putOffset(char* p, long long offsetSeconds) {
+inline char* TableTimeTexts::putOffset(char* p, long long offsetSeconds) {
   if (offsetSeconds != offset_) {
     std::string text;
     AppendUtcOffset(text, offsetSeconds);

@@ -499,6 +499,20 @@ TEST_F(CommandLineTest, TopLevelHelpListsEveryOptionOfEveryCommand) {
   EXPECT_THAT(missing, ::testing::IsEmpty());
 }
 
+TEST_F(CommandLineTest, HelpFitsAnEightyColumnTerminal) {
+  // A longer line wraps in the middle of the option table.
+  std::vector<std::string> tooLong;
+  for (const char* command : {"", "table", "sunrise", "suntimes", "position", "uv", "places"}) {
+    const Outcome o = *command ? run({command, "--help"}) : run({"--help"});
+    std::istringstream help(o.out);
+    std::string line;
+    while (std::getline(help, line)) {
+      if (line.size() > 80) tooLong.push_back(line);
+    }
+  }
+  EXPECT_THAT(tooLong, ::testing::IsEmpty());
+}
+
 TEST_F(CommandLineTest, SunriseShowsTheDialogsValues) {
   const Outcome o = run({"sunrise"});
   EXPECT_EQ(o.code, kExitSuccess);

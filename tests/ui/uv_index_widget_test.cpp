@@ -217,6 +217,31 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
 // The graph is of the Run: choosing another atmosphere after it changes neither the
 // index drawn nor the atmosphere named, as the other graphs and Export CSV keep the
 // Run's values.
+// The legend's entries show in full, not cut to "Mod..." and "Very ...": the window
+// opens at least as wide as they need (on a 640 x 480 screen its layout width is
+// narrower), and at that width every entry shows.
+TEST(UvGraph, TheLegendShowsEveryEntryInFull) {
+  Desk desk;
+  desk.run();
+  UvGraphWindow* window =
+      RunUvGraphCommand(&desk.main, desk.state, desk.mainPrompter, desk.prompters);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const int needed = window->legendWidth();
+  EXPECT_GE(window->width(), needed);
+  window->resize(needed, window->height());
+  QCoreApplication::processEvents();
+  QStringList shown;
+  for (QGraphicsItem* item : window->chart()->scene()->items()) {
+    const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible()) shown << text->toPlainText();
+  }
+  for (const char* name : {"Low", "Moderate", "High", "Very high", "Extreme", "UV Index"}) {
+    EXPECT_TRUE(shown.contains(name)) << name << " in " << shown.join('|').toStdString();
+  }
+  window->close();
+}
+
 TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
   Desk desk;
   desk.run();  // the built-in Midlatitude summer, 332 DU

@@ -225,6 +225,11 @@ void GraphFrame::setChartArea(QWidget* area) {
   static_cast<QVBoxLayout*>(layout())->addWidget(area);
 }
 
+void GraphFrame::openAtLeast(int width) {
+  frameFit_.setMinimumWidth(std::max(frameFit_.minimumWidth(), width));
+  frameFit_.place(*this);
+}
+
 void GraphFrame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   frameFit_.onShow(*this);

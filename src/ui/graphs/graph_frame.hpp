@@ -138,6 +138,9 @@ class GraphFrame : public QWidget {
 
   // Puts the chart area below the menu bar; the window keeps it.
   void setChartArea(QWidget* area);
+  // Opens the window at least this wide (without its frame), where its layout
+  // width is narrower than what its chart must show in full.
+  void openAtLeast(int width);
   // Follows the palette now (the constructors of the windows call it once their
   // charts exist), and whenever it changes.
   void applyPalette();

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -125,6 +126,7 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
   setChartArea(view_);
+  openAtLeast(legendWidth());
   followPalette(false);
   applyPalette();
 }
@@ -132,6 +134,27 @@ UvGraphWindow::UvGraphWindow(QWidget* mainWindow, AppState& state, const Prompte
 UvGraphWindow::~UvGraphWindow() = default;
 
 QChart* UvGraphWindow::chart() const { return view_->chart(); }
+
+int UvGraphWindow::legendWidth() const {
+  // A row of entries, each its marker, the room around it and its label; the
+  // chart cuts every label to an even share of the row when the row is too narrow.
+  const QLegend& legend = *chart()->legend();
+  const QFontMetricsF metrics(legend.font());
+  double widest = 0;
+  int entries = 0;
+  for (QLegendMarker* marker : legend.markers()) {
+    // The index's further Runs have no entry of their own.
+    const bool ownEntry =
+        marker->series() == nullptr || lines_.empty() ||
+        std::find(lines_.begin() + 1, lines_.end(), marker->series()) == lines_.end();
+    if (!ownEntry) continue;
+    widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+    ++entries;
+  }
+  const double entry = widest + metrics.height() + 10;
+  const QMargins margins = chart()->margins();
+  return static_cast<int>(std::ceil(entries * entry)) + margins.left() + margins.right();
+}
 
 void UvGraphWindow::followPalette(bool dark) {
   QChart& c = *chart();

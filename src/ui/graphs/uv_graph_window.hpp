@@ -27,6 +27,9 @@ class UvGraphWindow : public GraphFrame {
   ~UvGraphWindow() override;
 
   QChart* chart() const;
+  // The narrowest width of the window that shows every entry of the legend in
+  // full; the window opens at least this wide.
+  int legendWidth() const;
   // The graph's title line: the date, place and atmosphere of the last Run it
   // draws, as the graph window's ("For 21 Jun @    32.32 N,  106.78 W, ML Summer").
   QString title() const { return title_; }

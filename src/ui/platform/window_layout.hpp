@@ -30,6 +30,7 @@ class FrameFit {
   // The window is never made narrower than this (without its frame), whatever the
   // layout says: what it must show in full, such as its menu bar, sets it.
   void setMinimumWidth(int width) { minimumWidth_ = width; }
+  int minimumWidth() const { return minimumWidth_; }
   // Places window inside the layout frame before it is shown.
   void place(QWidget& window) const;
   // Call from showEvent: the first call corrects for the window frame.
