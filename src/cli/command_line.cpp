@@ -31,7 +31,7 @@ std::string Usage() {
   }
   text +=
       "\n"
-      "options of every command:\n";
+      "options of every command (position takes --at in place of the date options):\n";
   text += kPlaceOptionsHelp;
   for (const Command& c : kCommands) {
     if (c.optionsHelp)

@@ -342,36 +342,42 @@ class SunTimesRun {
     out.append(buffer_.data(), sink.p);
   }
 
-  // The text of a day: a line per value, each written straight onto out.
+  // The text of a day: a line per value, written into the run's text buffer and
+  // appended to out whole.
   void appendText(std::string& out, const DayEvents& d) {
     const ZoneRule& zone = *place_.zone;
     const bool twoOffsets = DayHasTwoOffsets(zone, d.date);
-    const auto label = [&out](std::string_view text) {
-      out.append(text);
-      out.append(text.size() < kLabelWidth ? kLabelWidth - text.size() : 1, ' ');
+    TextWriter w{out};
+    const auto label = [&w](std::string_view text) {
+      w.put(text);
+      w.pad(text.size() < kLabelWidth ? kLabelWidth - text.size() : 1);
     };
     const auto offset = [&](long long utc) {
-      out += ' ';
-      AppendUtcOffset(out, offsetAt(utc));
+      std::string text = " ";
+      AppendUtcOffset(text, offsetAt(utc));
+      w.put(text);
     };
     // ClockOfDay of the instant, with the offset on a day with two.
+    const auto clockOnly = [&](long long utc) {
+      w.minutes(FloorDiv(utc + offsetAt(utc) - d.dayNumber * kSecondsPerDay, 60));
+    };
     const auto clock = [&](long long utc) {
-      appendClock(out, d, utc);
+      clockOnly(utc);
       if (twoOffsets) offset(utc);
     };
     label("Solar noon");
     clock(instant(d, d.times.solarNoonHours));
-    out += '\n';
+    w.put("\n");
     label("Noon elevation");
-    AppendFixedText(out, d.times.noonElevationDeg, 0, 1);  // ElevationText's
-    out += " deg.\n";
+    w.put(ElevationText(d.times.noonElevationDeg, 1));
+    w.put(" deg.\n");
     const auto event = [&](std::size_t i) {
       const SunEvent& e = d.events[i];
       const EventSpec& s = specs_[i];
       label(s.label);
       if (e.occurs()) {
         clock(instant(d, e.localHours));
-        out += '\n';
+        w.put("\n");
         return;
       }
       std::string text(StateWords(e.state, s.elevationDeg));
@@ -382,40 +388,43 @@ class SunTimesRun {
         text += std::string(next ? " (" : " \u2014 ") + "previous " +
                 DateAndClock(zone, *previous) + (next ? ")" : "");
       }
-      out.append(text) += '\n';
+      w.put(text);
+      w.put("\n");
     };
     for (std::size_t i = 0; i < 8; ++i) event(i);
     label("Day length");
-    out.append(DurationText(d.times.dayLengthHours)) += '\n';
+    w.minutes(std::llround(d.times.dayLengthHours * 60));  // DurationText's
+    w.put("\n");
     const auto band = [&](const BandSpec& morning, const BandSpec& evening) {
       for (const BandSpec* b : {&morning, &evening}) {
         const SunInterval& x = Band(d.times, *b);
-        if (b == &evening) out += ", ";
+        if (b == &evening) w.put(", ");
         if (x.occurs()) {
           const long long start = instant(d, x.startHours);
           const long long end = instant(d, x.endHours);
           // One offset for the interval when both ends have it.
           if (twoOffsets && offsetAt(start) == offsetAt(end)) {
-            appendClock(out, d, start);
-            out += '-';
-            appendClock(out, d, end);
+            clockOnly(start);
+            w.put("-");
+            clockOnly(end);
             offset(end);
           } else {
             clock(start);
-            out += '-';
+            w.put("-");
             clock(end);
           }
         } else {
-          out += StateWords(x.state, b->lowDeg);
+          w.put(StateWords(x.state, b->lowDeg));
         }
       }
-      out += '\n';
+      w.put("\n");
     };
     label("Golden hour");
     band(kBands[0], kBands[1]);
     label("Blue hour");
     band(kBands[2], kBands[3]);
     for (std::size_t i = 8; i < specs_.size(); ++i) event(i);
+    w.flush();
   }
 
   // The run's next day has been written: its crossings are the latest seen.
@@ -592,11 +601,41 @@ class SunTimesRun {
     buffer_.resize(room);
   }
 
-  // ClockOfDay's text of an instant ("07:15", "24:31", "-00:30"), with the offset
-  // the run keeps.
-  void appendClock(std::string& out, const DayEvents& d, long long utc) {
-    AppendMinutesText(out, FloorDiv(utc + offsetAt(utc) - d.dayNumber * kSecondsPerDay, 60));
-  }
+  // Writes text into a buffer and the buffer onto out when it is full and at the
+  // end, so that a day's lines go out in a few appends.
+  struct TextWriter {
+    explicit TextWriter(std::string& text) : out(text) {}
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    std::string& out;
+    char buffer[1024];
+    char* p = buffer;
+
+    std::size_t room() const { return static_cast<std::size_t>(buffer + sizeof buffer - p); }
+    void flush() {
+      out.append(buffer, p);
+      p = buffer;
+    }
+    void put(std::string_view text) {
+      if (text.size() > room()) {
+        flush();
+        if (text.size() > room()) return (void)out.append(text);
+      }
+      std::memcpy(p, text.data(), text.size());
+      p += text.size();
+    }
+    void pad(std::size_t blanks) {
+      if (blanks > room()) flush();
+      if (blanks > room()) return (void)out.append(blanks, ' ');
+      std::memset(p, ' ', blanks);
+      p += blanks;
+    }
+    void minutes(long long m) {
+      if (room() < kMinutesTextSize) flush();
+      p = PutMinutesText(p, m);
+    }
+  };
 
   // The zone's offset at an instant. The span of time it holds over, from a day
   // before the instant (or the last change since) to the next change, is kept, so

@@ -15,28 +15,32 @@ std::string TwoDigits(long long value) {
 
 }  // namespace
 
-void AppendMinutesText(std::string& out, long long minutes) {
+char* PutMinutesText(char* p, long long minutes) {
   if (minutes > -100 * 60 && minutes < 100 * 60) {
     // The usual clock, written by hand.
     const long long magnitude = minutes < 0 ? -minutes : minutes;
     const long long hours = magnitude / 60;
     const long long rest = magnitude % 60;
-    char text[6];
-    char* p = text;
     if (minutes < 0) *p++ = '-';
     *p++ = static_cast<char>('0' + hours / 10);
     *p++ = static_cast<char>('0' + hours % 10);
     *p++ = ':';
     *p++ = static_cast<char>('0' + rest / 10);
     *p++ = static_cast<char>('0' + rest % 10);
-    out.append(text, p);
-    return;
+    return p;
   }
-  const long long magnitude = std::llabs(minutes);
-  if (minutes < 0) out += '-';
-  out += TwoDigits(magnitude / 60);
-  out += ':';
-  out += TwoDigits(magnitude % 60);
+  const unsigned long long magnitude =
+      minutes < 0 ? 0ULL - static_cast<unsigned long long>(minutes) : minutes;
+  std::string text = minutes < 0 ? "-" : "";
+  text += TwoDigits(static_cast<long long>(magnitude / 60));
+  text += ':';
+  text += TwoDigits(static_cast<long long>(magnitude % 60));
+  return p + text.copy(p, kMinutesTextSize);
+}
+
+void AppendMinutesText(std::string& out, long long minutes) {
+  char text[kMinutesTextSize];
+  out.append(text, PutMinutesText(text, minutes));
 }
 
 namespace {

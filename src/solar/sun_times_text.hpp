@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ inline constexpr NoCrossingWords kShortNoCrossingWords{"up", "down"};
 // keeps counting ("24:30" is 00:30 after midnight), one before 0:00 of the date
 // has a minus sign ("-00:30" is 23:30 of the day before).
 std::string SunClockText(double localHours);
-// SunClockText of a whole number of minutes after 0:00 of the date, appended.
+// SunClockText of a whole number of minutes after 0:00 of the date, appended, or
+// written at p (room for kMinutesTextSize characters) with the end returned.
 void AppendMinutesText(std::string& out, long long minutes);
+inline constexpr std::size_t kMinutesTextSize = 24;
+char* PutMinutesText(char* p, long long minutes);
 
 // The time of a crossing, or the word for the way it does not happen.
 std::string SunEventText(const SunEvent& event, NoCrossingWords words);
