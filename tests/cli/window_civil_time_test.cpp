@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "settings/sunrise_report.hpp"
 #include "settings/uv_report.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
+#include "support/tzif_file.hpp"
 
 // The window's Sunrise, Sun Times and UV Index in a year and a named zone of the
 // Date and Zone dialog give the times of `azelo sunrise|suntimes|uv --tz ZONE
@@ -105,6 +110,38 @@ TEST_F(WindowCivilTime, UvIndexTimesAreTheCommandLinesCivilTimes) {
     EXPECT_EQ(report.texts.peakTime, ValueOf(cli, "UV index max time"));
     EXPECT_EQ(report.texts.protectionFrom, ValueOf(cli, "Protection from"));
   }
+}
+
+// A clock change of twenty minutes (a crafted zone: summer time of +1:20 ends at
+// 14:00 on the last Sunday of October): the sunset after it, 16:20 in the day's
+// offset at noon, reads 16:00 in the window and on the command line alike, a whole
+// clock value and not "1560".
+TEST_F(WindowCivilTime, ACrossingAfterAnOddClockChangeReadsAWholeClock) {
+  std::filesystem::create_directories(folder_.path() / "zones");
+  testing::WriteBytes(folder_ / "zones/Twenty",
+                      testing::TzifFile({3600}, "\nZZZ-1YYY-1:20,M3.5.0/0,M10.5.0/14\n"));
+  ::setenv("TZDIR", (folder_ / "zones").c_str(), 1);
+  const cli::testing::Outcome o =
+      run({"sunrise", "--lat", "50", "--lon", "26.5", "--tz", "Twenty", "--date", "2026-10-25"});
+  Settings s;
+  s.Latitude = 50;
+  s.Longitude = 26.5;
+  s.LatitudeHemisphere = "N";
+  s.LongitudeHemisphere = "E";
+  s.TimeZone = 1;
+  s.Year = 2026;
+  s.Month = 10;
+  s.Day = 25;
+  s.ZoneName = "Twenty";
+  SunriseResults results;
+  testing::ScriptedPrompter window;
+  const std::optional<SunriseTexts> texts = PrepareSunriseDialog(s, results, window);
+  ::unsetenv("TZDIR");
+  EXPECT_EQ(o.code, cli::kExitSuccess) << o.err;
+  EXPECT_EQ(o.out, "Sunrise at  618 @ Azimuth: 109 deg.\nSunset  at 1600 @ Azimuth: 251 deg.\n");
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->sunriseTime, " 618");
+  EXPECT_EQ(texts->sunsetTime, "1600");
 }
 
 // In summer the window's civil times are an hour after the standard times it gives
