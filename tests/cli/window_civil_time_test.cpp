@@ -45,19 +45,22 @@ constexpr Day kDays[] = {
 
 class WindowCivilTime : public CommandLineFixture {
  protected:
-  Settings berlin(const Day& d) const {
+  // The window's settings of a place north and east in a named zone of standard
+  // time +1, on a day.
+  static Settings inZone(double latitude, double longitude, const char* zone, const Day& d) {
     Settings s;
-    s.Latitude = 52.52;
-    s.Longitude = 13.4;
+    s.Latitude = latitude;
+    s.Longitude = longitude;
     s.LatitudeHemisphere = "N";
     s.LongitudeHemisphere = "E";
     s.TimeZone = 1;
     s.Year = static_cast<std::int16_t>(d.year);
     s.Month = static_cast<std::int16_t>(d.month);
     s.Day = static_cast<std::int16_t>(d.day);
-    s.ZoneName = "Europe/Berlin";
+    s.ZoneName = zone;
     return s;
   }
+  static Settings berlin(const Day& d) { return inZone(52.52, 13.4, "Europe/Berlin", d); }
   std::string command(const char* name, const Day& d, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {name,   "--lat",         "52.52",  "--lon", "13.4",
                                      "--tz", "Europe/Berlin", "--date", d.iso};
@@ -123,16 +126,7 @@ TEST_F(WindowCivilTime, ACrossingAfterAnOddClockChangeReadsAWholeClock) {
   ::setenv("TZDIR", (folder_ / "zones").c_str(), 1);
   const cli::testing::Outcome o =
       run({"sunrise", "--lat", "50", "--lon", "26.5", "--tz", "Twenty", "--date", "2026-10-25"});
-  Settings s;
-  s.Latitude = 50;
-  s.Longitude = 26.5;
-  s.LatitudeHemisphere = "N";
-  s.LongitudeHemisphere = "E";
-  s.TimeZone = 1;
-  s.Year = 2026;
-  s.Month = 10;
-  s.Day = 25;
-  s.ZoneName = "Twenty";
+  Settings s = inZone(50, 26.5, "Twenty", {"2026-10-25", 2026, 10, 25});
   SunriseResults results;
   testing::ScriptedPrompter window;
   const std::optional<SunriseTexts> texts = PrepareSunriseDialog(s, results, window);
