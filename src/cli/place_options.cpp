@@ -443,10 +443,6 @@ Observer DayObserver(const Place& place, const CalendarDay& date) {
   return observer;
 }
 
-double LocalHoursInForce(const Place& place, const CalendarDay& date, double hours) {
-  return HoursInForce(*place.zone, date, hours);
-}
-
 void WriteCommonJsonInputs(JsonWriter& json, const Place& place) {
   json.key("latitude_deg").number(place.observer.latitudeDeg, 6);
   json.key("longitude_deg").number(place.observer.longitudeDeg, 6);

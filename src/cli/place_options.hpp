@@ -111,11 +111,6 @@ bool ReadPlaceArguments(std::span<const std::string_view> args, const Context& c
 // at local noon (clock changes included) for a named zone.
 Observer DayObserver(const Place& place, const CalendarDay& date);
 
-// A time of date given in the hours of DayObserver's zone (its offset at local
-// noon), in the local time of the offset in force at that instant: unchanged for a
-// fixed zone and on days without a clock change.
-double LocalHoursInForce(const Place& place, const CalendarDay& date, double noonZoneHours);
-
 // Writes the "inputs" members every command's JSON shares: latitude_deg,
 // longitude_deg, zone, first_date, days (and place). The command adds its own after
 // them.

@@ -4,11 +4,11 @@
 #include "cli/place_options.hpp"
 #include "common/number_text.hpp"
 #include "output/json_writer.hpp"
+#include "settings/date_zone.hpp"
 #include "settings/sun_observer.hpp"
 #include "settings/sunrise_report.hpp"
 #include "solar/sun_times_text.hpp"
 #include "solar/sunrise_search.hpp"
-#include "solar/time_conversions.hpp"
 
 namespace azelo::cli {
 
@@ -65,13 +65,12 @@ int RunSunriseCommand(const Context& context, std::span<const std::string_view> 
     SunriseResults found = SunriseAndSunset(observer, date);
     HorizonCrossing& rise = found.sunrise;
     HorizonCrossing& set = found.sunset;
-    // On a clock-change day each crossing is shown in the offset in force at it.
+    // On a clock-change day each crossing is shown in the offset in force at it, as
+    // the Sunrise dialog shows it.
     for (HorizonCrossing* crossing : {&rise, &set}) {
-      if (crossing->NoCrossing || place.zone->fixedHours()) continue;
-      const double hours = std::floor(crossing->CrossingClock / 100);
-      const double inForce =
-          LocalHoursInForce(place, date, hours + (crossing->CrossingClock - 100 * hours) / 60);
-      crossing->CrossingClock = ClockFromMinutes(inForce * 60);
+      if (!crossing->NoCrossing) {
+        crossing->CrossingClock = ClockInForce(*place.zone, date, crossing->CrossingClock);
+      }
     }
     const bool none = rise.NoCrossing || set.NoCrossing;
     const SunriseTexts t = none ? SunriseTexts{} : SunriseDialogTexts(rise, set);

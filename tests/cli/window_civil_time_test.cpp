@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "settings/sunrise_report.hpp"
 #include "settings/uv_report.hpp"
 #include "support/scripted_prompter.hpp"
+#include "support/temp_folder.hpp"
+#include "support/tzif_file.hpp"
 
 // The window's Sunrise, Sun Times and UV Index in a year and a named zone of the
 // Date and Zone dialog give the times of `azelo sunrise|suntimes|uv --tz ZONE
@@ -40,19 +45,22 @@ constexpr Day kDays[] = {
 
 class WindowCivilTime : public CommandLineFixture {
  protected:
-  Settings berlin(const Day& d) const {
+  // The window's settings of a place north and east in a named zone of standard
+  // time +1, on a day.
+  static Settings inZone(double latitude, double longitude, const char* zone, const Day& d) {
     Settings s;
-    s.Latitude = 52.52;
-    s.Longitude = 13.4;
+    s.Latitude = latitude;
+    s.Longitude = longitude;
     s.LatitudeHemisphere = "N";
     s.LongitudeHemisphere = "E";
     s.TimeZone = 1;
     s.Year = static_cast<std::int16_t>(d.year);
     s.Month = static_cast<std::int16_t>(d.month);
     s.Day = static_cast<std::int16_t>(d.day);
-    s.ZoneName = "Europe/Berlin";
+    s.ZoneName = zone;
     return s;
   }
+  static Settings berlin(const Day& d) { return inZone(52.52, 13.4, "Europe/Berlin", d); }
   std::string command(const char* name, const Day& d, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {name,   "--lat",         "52.52",  "--lon", "13.4",
                                      "--tz", "Europe/Berlin", "--date", d.iso};
@@ -105,6 +113,29 @@ TEST_F(WindowCivilTime, UvIndexTimesAreTheCommandLinesCivilTimes) {
     EXPECT_EQ(report.texts.peakTime, ValueOf(cli, "UV index max time"));
     EXPECT_EQ(report.texts.protectionFrom, ValueOf(cli, "Protection from"));
   }
+}
+
+// A clock change of twenty minutes (a crafted zone: summer time of +1:20 ends at
+// 14:00 on the last Sunday of October): the sunset after it, 16:20 in the day's
+// offset at noon, reads 16:00 in the window and on the command line alike, a whole
+// clock value and not "1560".
+TEST_F(WindowCivilTime, ACrossingAfterAnOddClockChangeReadsAWholeClock) {
+  std::filesystem::create_directories(folder_.path() / "zones");
+  testing::WriteBytes(folder_ / "zones/Twenty",
+                      testing::TzifFile({3600}, "\nZZZ-1YYY-1:20,M3.5.0/0,M10.5.0/14\n"));
+  ::setenv("TZDIR", (folder_ / "zones").c_str(), 1);
+  const cli::testing::Outcome o =
+      run({"sunrise", "--lat", "50", "--lon", "26.5", "--tz", "Twenty", "--date", "2026-10-25"});
+  Settings s = inZone(50, 26.5, "Twenty", {"2026-10-25", 2026, 10, 25});
+  SunriseResults results;
+  testing::ScriptedPrompter window;
+  const std::optional<SunriseTexts> texts = PrepareSunriseDialog(s, results, window);
+  ::unsetenv("TZDIR");
+  EXPECT_EQ(o.code, cli::kExitSuccess) << o.err;
+  EXPECT_EQ(o.out, "Sunrise at  618 @ Azimuth: 109 deg.\nSunset  at 1600 @ Azimuth: 251 deg.\n");
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->sunriseTime, " 618");
+  EXPECT_EQ(texts->sunsetTime, "1600");
 }
 
 // In summer the window's civil times are an hour after the standard times it gives

@@ -32,6 +32,19 @@ class OneName : public FileChooser {
   std::string path_;
 };
 
+// `azelo table --format FORMAT --data <the shipped file> ARGS`, with no settings
+// file.
+cli::testing::Outcome CommandLineTable(const char* format, const std::vector<std::string>& more,
+                                       const testing::TempFolder& folder) {
+  std::vector<std::string> args = {"table", "--format", format, "--data", kShippedData};
+  args.insert(args.end(), more.begin(), more.end());
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  std::ostringstream out, err;
+  const cli::Context context{out, err, folder / "no-settings/AZELO.INI", AZELO_SOURCE_DIR "/data"};
+  const int code = cli::RunCommandLine(views, context);
+  return {code, out.str(), err.str()};
+}
+
 // The window's Export CSV after a Run with these settings and the command line's
 // `azelo table --format csv` with the same inputs write the same bytes.
 TEST(WindowExport, CsvEqualsTheCommandLineTable) {
@@ -63,14 +76,9 @@ TEST(WindowExport, CsvEqualsTheCommandLineTable) {
     ExportRunCsv(state.worksheet(), chooser, window);
     EXPECT_TRUE(window.shown().empty());
 
-    std::vector<std::string> args = {"table", "--format", "csv", "--data", kShippedData};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out, err;
-    const cli::Context context{out, err, folder / "no-settings/AZELO.INI",
-                               AZELO_SOURCE_DIR "/data"};
-    ASSERT_EQ(cli::RunCommandLine(views, context), cli::kExitSuccess) << err.str();
-    EXPECT_EQ(testing::ReadBytes(folder / "run.csv"), out.str());
+    const cli::testing::Outcome table = CommandLineTable("csv", c.args, folder);
+    ASSERT_EQ(table.code, cli::kExitSuccess) << table.err;
+    EXPECT_EQ(testing::ReadBytes(folder / "run.csv"), table.out);
   }
 }
 
@@ -119,14 +127,9 @@ TEST(WindowExport, SaveAsInAYearAndANamedZoneEqualsTheCommandLineText) {
     const std::string title = std::string(kTitleLine) + "\n\r\n";
     ASSERT_EQ(saved.substr(0, title.size()), title);
 
-    std::vector<std::string> args = {"table", "--format", "text", "--data", kShippedData};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::ostringstream out, err;
-    const cli::Context context{out, err, folder / "no-settings/AZELO.INI",
-                               AZELO_SOURCE_DIR "/data"};
-    ASSERT_EQ(cli::RunCommandLine(views, context), cli::kExitSuccess) << err.str();
-    EXPECT_EQ(saved.substr(title.size()), out.str());
+    const cli::testing::Outcome table = CommandLineTable("text", c.args, folder);
+    ASSERT_EQ(table.code, cli::kExitSuccess) << table.err;
+    EXPECT_EQ(saved.substr(title.size()), table.out);
   }
 }
 
