@@ -53,8 +53,10 @@ std::int64_t RowsPerYear(const TableRequest& r) {
          TableRowCount(r.hours.startHour, r.hours.stopHour, r.hours.incrementMinutes);
 }
 
+// range(0) 1: today's formula a day at a time (the default); 0: row by row.
 void BM_YearComputeOnly(benchmark::State& bench) {
-  const YearRequest year;
+  YearRequest year;
+  year.request.almanacBlocks = bench.range(0) != 0;
   for (auto _ : bench) {
     double sum = 0;
     for (int d = 0; d < year.request.days; ++d) {
@@ -68,7 +70,7 @@ void BM_YearComputeOnly(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations() * RowsPerYear(year.request));
 }
-BENCHMARK(BM_YearComputeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearComputeOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void YearWritten(benchmark::State& bench, OutputFormat format) {
   const YearRequest year;

@@ -38,18 +38,6 @@ void AppendDateTime(std::string& out, long long seconds) {
   PutTimeOfDay(out, seconds - day * kSecondsPerDay);
 }
 
-// Decimals that give a radiance four significant digits: 0 from 1000 on, 3 from 1
-// to 9.9995, and so on; a value that rounds up to a fifth digit takes one fewer.
-int RadianceDecimals(double magnitude) {
-  int decimals = 0;
-  double limit = 999.95;  // below this, one more decimal still leaves four digits
-  while (magnitude < limit && decimals < 16) {
-    ++decimals;
-    limit /= 10;
-  }
-  return decimals;
-}
-
 std::string MakeHeader() {
   std::string header;
   for (const TableColumn& c : kTableColumns) {
@@ -83,7 +71,7 @@ void AppendRadiance(std::string& out, double value) {
     out += '0';
     return;
   }
-  AppendFixedText(out, value, 0, RadianceDecimals(std::fabs(value)));
+  AppendFixedText(out, value, 0, SignificantDecimals(std::fabs(value)));
 }
 
 void AppendColumnNumber(std::string& out, const TableColumn& column, double value) {
@@ -121,7 +109,7 @@ char* PutColumnNumberFast(char* p, const TableColumn& column, double value) {
       *p = '0';
       return p + 1;
     }
-    return FixedTextFast(p, value, RadianceDecimals(std::fabs(value)));
+    return FixedTextFast(p, value, SignificantDecimals(std::fabs(value)));
   }
   return FixedTextFast(p, value, column.dataDecimals);
 }

@@ -69,6 +69,19 @@ inline constexpr std::array kTableColumns = {
                 [](const TableRow& r) { return r.airMass; }},
 };
 
+// Decimals that give a Significant column four significant digits: 0 from 1000 on,
+// 3 from 1 to 9.9995, and so on; a value that rounds up to a fifth digit takes one
+// fewer.
+inline int SignificantDecimals(double magnitude) {
+  int decimals = 0;
+  double limit = 999.95;  // below this, one more decimal still leaves four digits
+  while (magnitude < limit && decimals < 16) {
+    ++decimals;
+    limit /= 10;
+  }
+  return decimals;
+}
+
 // Number of columns the worksheet shows (fields 1..7 of a result row; field 8 holds
 // the observer parameters).
 inline constexpr std::size_t kWorksheetColumnCount = [] {

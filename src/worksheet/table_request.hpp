@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "radiance/radiance_tables.hpp"
 #include "settings/settings.hpp"
 #include "solar/calendar.hpp"
 #include "solar/observer.hpp"
+#include "solar/solar_position_block.hpp"
 #include "solar/spa.hpp"
 #include "solar/sun_model.hpp"
 #include "solar/uv_model.hpp"
@@ -66,6 +69,9 @@ struct TableRequest {
   double ozoneDu = 0;                        // as TableInputs::ozoneDu
   SunModel sunModel;                         // as TableInputs::sunModel
   UvConditions uvConditions;                 // as TableInputs::uvConditions
+  // Today's formula computes the suns of a day at once (ComputeAlmanacSuns) when
+  // true; false keeps to the scalar formula row by row (the same texts, slower).
+  bool almanacBlocks = true;
 };
 
 // The request of inputs, with radiance the block of the inputs' model (its
@@ -84,6 +90,12 @@ TableRequest MakeTableRequest(const TableInputs& inputs, const RadianceTables& r
 // the offset in force at its instant; so a clock change repeats no instant and
 // leaves none out.
 //
+// With today's formula the day's suns are computed at once (ComputeAlmanacSuns:
+// four rows at a time where the processor has AVX2); a row from the vector path
+// that is uncertain, or whose texts lie near a change (RowNearTextChange), is
+// recomputed with the scalar formula, so that every written digit is the scalar
+// formula's.
+//
 // With the reference algorithm (sunModel.algorithm Spa) each row's sun is the
 // topocentric, refracted position at the row's instant, from the geocentric sun
 // interpolated between nodes of the day (SpaSunInterpolator, within 1e-9 deg of
@@ -98,12 +110,21 @@ class TableDayRows {
   const CalendarDay& date() const { return date_; }
   // Row i, 1-based.
   TableRow row(int i) const;
+  // True when today's formula gave the day's suns at once through the vector path.
+  bool vectorSuns() const { return !almanacSuns_.empty(); }
   // The instant of the last row (of the day's first row before it when count() is
   // 0); a day with no rows passes its `after` on.
   long long lastInstant() const;
 
  private:
   long long instantOf(int i) const;
+  // The clock values and the instant of row k (counting the rows left out).
+  void clocksOf(int k, double& localClock, double& globalClock, long long& instant) const;
+  // RowNearTextChange's least margins of the request's columns, and which of them
+  // are 0 whatever the sun; false when the rows go one by one instead.
+  bool FindLeastMargins();
+  // Whether an exact 0 of column c is 0 for every sun near the row's.
+  bool zeroIsExact(std::size_t c, const TableRow& row) const;
   // The reference algorithm's sun at an instant: azimuth, apparent elevation,
   // geocentric declination and equation of time.
   TableSun spaSunAt(long long instant) const;
@@ -126,6 +147,12 @@ class TableDayRows {
   std::optional<SpaObserverFrame> spaFrame_;
   double deltaTSeconds_ = 0;
   mutable SpaSunInterpolator spaSun_;
+  // Today's formula: the suns of rows 1..rows_ from ComputeAlmanacSuns (empty when
+  // the rows take the scalar formula one by one), and the columns whose value is
+  // 0 for every sun of this request (no radiance, no UV index).
+  std::vector<AlmanacSun> almanacSuns_;
+  std::array<bool, kTableColumns.size()> alwaysZero_{};
+  std::array<double, kTableColumns.size()> leastMargins_{};
 };
 
 // Every row of the request in order, day by day. With instantsOnce, an instant a

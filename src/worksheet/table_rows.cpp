@@ -1,10 +1,12 @@
 #include "worksheet/table_rows.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.hpp"
 #include "settings/settings.hpp"
 #include "solar/air_mass.hpp"
+#include "solar/solar_position_block.hpp"
 #include "solar/time_conversions.hpp"
 
 namespace azelo {
@@ -46,15 +48,13 @@ std::string Cut(std::string text) {
 TableRow ComputeTableRow(const TableDay& day, double localClock, double globalClock) {
   const J2000Instant instant =
       ToJ2000Days(globalClock, day.date.month, day.date.day, day.date.year);
-  const SunCoordinatesResult coordinates = SunCoordinates(instant.n);
+  const AlmanacSun almanac =
+      ComputeAlmanacSun(instant.n, instant.u, day.observer.longitudeDeg, day.observer.latitudeDeg);
   TableSun sun;
-  sun.position = ComputeSolarPosition(coordinates, instant.n, instant.u, day.observer.longitudeDeg,
-                                      day.observer.latitudeDeg);
-  sun.geometricElevationDeg = sun.position.Elevation;
-  sun.declinationDeg = coordinates.declinationDeg;
-  // The mean sun's right ascension is the mean longitude: 4 minutes of time a degree.
-  const double leadDeg = coordinates.meanLongitudeDeg - coordinates.rightAscensionDeg;
-  sun.equationOfTimeMin = 4 * (leadDeg - 360 * std::round(leadDeg / 360));
+  sun.position = {almanac.azimuthDeg, almanac.elevationDeg};
+  sun.geometricElevationDeg = almanac.elevationDeg;
+  sun.declinationDeg = almanac.declinationDeg;
+  sun.equationOfTimeMin = almanac.equationOfTimeMin;
   return ComputeTableRowWithSun(day, localClock, globalClock, sun);
 }
 
@@ -71,6 +71,70 @@ TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double g
     row.radiance = EvaluateRadiance(90 - row.sun.Elevation, day.atmosphereModel, *day.radiance);
   }
   return row;
+}
+
+namespace detail {
+
+namespace {
+// 1e-4 of the last printed digit (RowNearTextChange).
+constexpr double kDigitMargin = 1e-4;
+// Beyond this many printed units the fraction of the scaled value is not trusted.
+constexpr double kLargestScaled = 1e15;
+}  // namespace
+
+bool NearFixedTextChange(double value, int decimals, double leastMargin) {
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const double margin = std::max(kDigitMargin / scale, leastMargin);
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= margin)) return true;  // the sign, or rounding to zero
+  const double scaled = magnitude * scale;
+  if (!(scaled < kLargestScaled)) return true;
+  const double fraction = scaled - std::floor(scaled);
+  return !(std::fabs(fraction - 0.5) >= margin * scale);
+}
+
+bool NearSignificantTextChange(double value, double leastMargin) {
+  const double magnitude = std::fabs(value);
+  // The decimals change at 999.95, 99.995 ...: the same on both sides of the margin.
+  const double margin = std::max(leastMargin, magnitude * 1e-9);
+  const int decimals = SignificantDecimals(magnitude);
+  if (SignificantDecimals(magnitude - margin) != decimals ||
+      SignificantDecimals(magnitude + margin) != decimals) {
+    return true;
+  }
+  return NearFixedTextChange(value, decimals, leastMargin);
+}
+
+}  // namespace detail
+
+double RadianceSlope(const RadianceTables& tables, int band) {
+  // Each quadratic through three nodes: its derivative is linear in the angle, so
+  // the largest lies at an end of the three nodes' span.
+  constexpr std::size_t nodes = ZenithNodes.size();
+  double largest = 0;
+  for (std::size_t lo = 0; lo + 3 <= nodes; ++lo) {
+    for (const double z : {ZenithNodes[lo], ZenithNodes[lo + 2]}) {
+      double slope = 0;
+      for (std::size_t p = 0; p < 3; ++p) {
+        // d/dz of the Lagrange weight of node p.
+        double derivative = 0;
+        for (std::size_t q = 0; q < 3; ++q) {
+          if (q == p) continue;
+          double term = 1 / (ZenithNodes[lo + p] - ZenithNodes[lo + q]);
+          for (std::size_t r = 0; r < 3; ++r) {
+            if (r == p || r == q) continue;
+            term *= (z - ZenithNodes[lo + r]) / (ZenithNodes[lo + p] - ZenithNodes[lo + r]);
+          }
+          derivative += term;
+        }
+        slope += std::fabs(derivative * tables[lo + p][static_cast<std::size_t>(band)]);
+      }
+      // A NaN stays NaN (no margin can be trusted then).
+      largest = slope > largest || slope != slope ? slope : largest;
+    }
+  }
+  return largest;
 }
 
 int TableRowCount(int startHour, int stopHour, int incrementMinutes) {

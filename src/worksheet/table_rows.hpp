@@ -56,6 +56,53 @@ struct TableSun {
 TableRow ComputeTableRowWithSun(const TableDay& day, double localClock, double globalClock,
                                 const TableSun& sun);
 
+// Whether some number field of a row, in any form it is written in (CSV and JSON:
+// the column's format; the worksheet, its saved file and `--format text`: the
+// worksheet decimals), lies so near a point where its text changes (a rounding
+// boundary, the sign, a change of the significant decimals) that a slightly
+// different sun could write it differently. The margin is 1e-4 of the last printed
+// digit, and never less than leastMargin(column index) in the column's unit: the
+// most the column may move for the sun's difference (TableDayRows gives 10 times
+// its slope per degree times kAlmanacBlockBound). A value of exactly 0 counts as
+// near unless zeroIsExact(column index) says that it is 0 for every sun near the
+// row's (the night, a table without radiance). NaN (the air mass at night) and the
+// time columns are not checked.
+template <class ZeroIsExact, class LeastMargin>
+bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact, LeastMargin&& leastMargin);
+
+// The most the quadratic interpolation of EvaluateRadiance over the tables moves per
+// degree of zenith angle in one band (the tables' unit), anywhere.
+double RadianceSlope(const RadianceTables& tables, int band);
+
+namespace detail {
+bool NearFixedTextChange(double value, int decimals, double leastMargin);
+bool NearSignificantTextChange(double value, double leastMargin);
+}  // namespace detail
+
+template <class ZeroIsExact, class LeastMargin>
+bool RowNearTextChange(const TableRow& row, ZeroIsExact&& zeroIsExact, LeastMargin&& leastMargin) {
+  for (std::size_t i = 0; i < kTableColumns.size(); ++i) {
+    const TableColumn& c = kTableColumns[i];
+    if (c.format == ColumnFormat::LocalTime || c.format == ColumnFormat::UtcTime) continue;
+    const double v = c.value(row);
+    if (v != v) continue;
+    if (v == 0) {
+      if (zeroIsExact(i)) continue;
+      return true;
+    }
+    const double least = leastMargin(i);
+    if (c.format == ColumnFormat::Significant
+            ? detail::NearSignificantTextChange(v, least)
+            : detail::NearFixedTextChange(v, c.dataDecimals, least)) {
+      return true;
+    }
+    if (c.inWorksheet() && detail::NearFixedTextChange(v, c.worksheetDecimals, least)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Number of rows of a table from startHour to stopHour (local, whole hours) in steps
 // of incrementMinutes, both ends included: rounded half to even, at least 3 (also
 // for a stop before the start or a zero increment), at most 32767.
