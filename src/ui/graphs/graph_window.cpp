@@ -34,6 +34,16 @@ constexpr double kTitleFontScale = 1.0;
 constexpr double kAxisTitleFontScale = 0.85;
 constexpr double kAxisLabelFontScale = 0.85;
 
+// A plain text item in this font: the font is set before the text, since the item
+// lays its text out again at each of the two, and a text laid out in the default
+// font first costs as much as the one that stays.
+QGraphicsSimpleTextItem* AddPlainText(QGraphicsItem* parent, const QString& text, const QFont& font) {
+  auto* item = new QGraphicsSimpleTextItem(parent);
+  item->setFont(font);
+  item->setText(text);
+  return item;
+}
+
 // Room the title line takes beyond its text height, and its distance from the
 // chart's top edge, pixels: as the chart's own title was placed.
 constexpr int kTitleRoom = 4;
@@ -44,8 +54,7 @@ constexpr int kTitleTop = 6;
 // document at every layout of the chart; plain text shows the same, keeps every
 // blank of the fixed-width title and is laid out once.
 QGraphicsSimpleTextItem* AddPlainTitle(QChart& chart, const QString& text, const QFont& font) {
-  auto* title = new QGraphicsSimpleTextItem(text, &chart);
-  title->setFont(font);
+  auto* title = AddPlainText(&chart, text, font);
   title->setBrush(chart.titleBrush());
   const QMargins margins = chart.margins();
   const int height = QFontMetrics(font).height();
@@ -77,8 +86,7 @@ QList<QGraphicsSimpleTextItem*> AddPlainAxisTitles(QChart& chart) {
     if (axis->titleText().isEmpty() || (side != Qt::AlignBottom && side != Qt::AlignLeft)) {
       continue;
     }
-    auto* title = new QGraphicsSimpleTextItem(axis->titleText(), &chart);
-    title->setFont(axis->titleFont());
+    auto* title = AddPlainText(&chart, axis->titleText(), axis->titleFont());
     title->setBrush(axis->titleBrush());
     axis->setTitleVisible(false);
     // The box of the chart's own title: its text and a pixel around it, the
@@ -171,12 +179,11 @@ QString TickLabel(const QValueAxis& axis, int k, int /*ticks*/) {
   return ToQString(AxisTickLabel(RangeOf(axis), k, axis.property(kAzimuthProperty).toBool()));
 }
 
-// The box the chart gives a label of this text: its advance and a pixel on
-// either side, the font's height to the next pixel and a pixel above and below; its text is drawn
-// a pixel in from the box's top left.
-QSizeF LabelBox(const QFont& font, const QString& text) {
-  const QFontMetricsF metrics(font);
-  return {metrics.horizontalAdvance(text) + 2, std::ceil(metrics.height()) + 2};
+// The box the chart gives a label whose text advances this far: the advance and a
+// pixel on either side, the font's height to the next pixel and a pixel above and
+// below; its text is drawn a pixel in from the box's top left.
+QSizeF LabelBox(double advance, double fontHeight) {
+  return {advance + 2, std::ceil(fontHeight) + 2};
 }
 
 // Draws the ticks between the end ticks of axis (which the chart draws itself) as
@@ -192,31 +199,41 @@ PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
   const bool plainEnds = axis.property(kPlainEndsProperty).toBool();
   const int firstTick = plainEnds ? 0 : 1;
   const int endTick = plainEnds ? ticks : ticks - 1;
-  for (int k = firstTick; k < endTick; ++k) {
+  // Each label's text and advance, measured once: the axis keeps its labels'
+  // font, and every placement measures the same texts. The horizontal axis needs
+  // no advance of its last tick, the chart's own label.
+  const QFont font = axis.labelsFont();
+  const QFontMetricsF metrics(font);
+  const double fontHeight = metrics.height();
+  const int measured = horizontal ? std::max(endTick, 1) : ticks;
+  QList<double> advances(measured);
+  for (int k = 0; k < measured; ++k) {
+    const QString text = TickLabel(axis, k, ticks);
+    advances[k] = metrics.horizontalAdvance(text);
+    if (k < firstTick || k >= endTick) continue;
     // The vertical grid lines lie under the horizontal ones, as the chart's own.
     auto* line = new QGraphicsLineItem(&chart);
     line->setZValue(horizontal ? kGridZ - 0.01 : kGridZ);
     auto* mark = new QGraphicsLineItem(&chart);
     mark->setZValue(kAxisZ);
-    auto* label = new QGraphicsSimpleTextItem(TickLabel(axis, k, ticks), &chart);
-    label->setFont(axis.labelsFont());
+    auto* label = AddPlainText(&chart, text, font);
     label->setZValue(kAxisZ);
     plain.lines.append(line);
     plain.marks.append(mark);
     plain.labels.append(label);
   }
-  const auto place = [&chart, &axis, plain, ticks, horizontal, firstTick, endTick] {
+  const auto place = [&chart, plain, advances, fontHeight, ticks, horizontal, firstTick,
+                      endTick] {
     const QRectF plot = chart.plotArea();
-    const QFont font = axis.labelsFont();
     // The first label's box, the chart's own, whose far edge the next may not cross.
-    const QSizeF first = LabelBox(font, TickLabel(axis, 0, ticks));
+    const QSizeF first = LabelBox(advances[0], fontHeight);
     double edge = horizontal ? std::lround(plot.left() - first.width() / 2) + first.width()
                              : std::lround(plot.bottom() - first.height() / 2);
     if (firstTick == 0) edge = horizontal ? -1e9 : 1e9;
     for (int k = firstTick; k < endTick; ++k) {
       const auto i = static_cast<qsizetype>(k - firstTick);
       QGraphicsSimpleTextItem* label = plain.labels[i];
-      const QSizeF box = LabelBox(font, label->text());
+      const QSizeF box = LabelBox(advances[k], fontHeight);
       QPoint at;
       bool overlaps = false;
       if (horizontal) {
@@ -244,11 +261,10 @@ PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
   // The vertical axis's labels between the ends may be wider than those at the
   // ends, which alone the chart makes room for: the left margin takes the rest.
   if (!horizontal) {
-    const QFontMetricsF metrics(axis.labelsFont());
     double ends = 0, inner = 0;
     for (int k = 0; k < ticks; ++k) {
       double& widest = k == 0 || k + 1 == ticks ? ends : inner;
-      widest = std::max(widest, metrics.horizontalAdvance(TickLabel(axis, k, ticks)));
+      widest = std::max(widest, advances[k]);
     }
     if (inner > ends) {
       QMargins margins = chart.margins();
