@@ -37,7 +37,8 @@ constexpr double kAxisLabelFontScale = 0.85;
 // A plain text item in this font: the font is set before the text, since the item
 // lays its text out again at each of the two, and a text laid out in the default
 // font first costs as much as the one that stays.
-QGraphicsSimpleTextItem* AddPlainText(QGraphicsItem* parent, const QString& text, const QFont& font) {
+QGraphicsSimpleTextItem* AddPlainText(QGraphicsItem* parent, const QString& text,
+                                      const QFont& font) {
   auto* item = new QGraphicsSimpleTextItem(parent);
   item->setFont(font);
   item->setText(text);
@@ -222,8 +223,7 @@ PlainAxisTicks AddPlainTicks(QChart& chart, QValueAxis& axis) {
     plain.marks.append(mark);
     plain.labels.append(label);
   }
-  const auto place = [&chart, plain, advances, fontHeight, ticks, horizontal, firstTick,
-                      endTick] {
+  const auto place = [&chart, plain, advances, fontHeight, ticks, horizontal, firstTick, endTick] {
     const QRectF plot = chart.plotArea();
     // The first label's box, the chart's own, whose far edge the next may not cross.
     const QSizeF first = LabelBox(advances[0], fontHeight);
