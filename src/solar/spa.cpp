@@ -182,7 +182,12 @@ SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julia
   const double sinDelta = sun.sinDeclination, cosDelta = sun.cosDeclination;
   const double xSinXi = parallaxX_ * sinXi;
   const double denominator = cosDelta - xSinXi * cosH;
-  const double perDenominator = 1 / denominator;
+  // 1 / denominator from 1 / cos delta, which does not wait for the hour angle:
+  // the denominator is cos delta (1 - r), r = x sin xi cos H / cos delta below 5e-5,
+  // and 1 / (1 - r) = 1 + r + r^2 + r^3 to 1e-17.
+  const double perCosDelta = 1 / cosDelta;
+  const double r = xSinXi * cosH * perCosDelta;
+  const double perDenominator = perCosDelta * (1 + r * (1 + r * (1 + r)));
   // The denominator is near cos delta (above 0.9): atan2 is the arctangent of the
   // quotient, below 1e-4, by its series (the next term is below 1e-20).
   const double q = -xSinXi * sinH * perDenominator;
