@@ -183,9 +183,10 @@ constexpr auto kSunriseLines = std::to_array<std::string_view>({
 constexpr auto kSunTimesLines = std::to_array<std::string_view>({
     "The Sun &Times item of the main menu bar",
     "shows, for the observer position and date",
-    "of the Control Data, the local standard",
-    "times that almanacs give: sunrise and",
-    "sunset (upper edge of the sun on a level",
+    "of the Control Data, the local times that",
+    "almanacs give (standard time, or the civil",
+    "time of the Date and Zone's zone): sunrise",
+    "and sunset (upper edge of the sun on a level",
     "horizon, with standard refraction), the",
     "beginning and end of civil, nautical and",
     "astronomical twilight (sun 6, 12 and 18",
@@ -347,13 +348,14 @@ constexpr auto kSunPathLines = std::to_array<std::string_view>({
     "place and date, as seen looking up: north",
     "at the top, the zenith at the centre and",
     "the horizon at the rim. A dot marks every",
-    "whole hour of local standard time, and the",
-    "rim the sunrise and sunset azimuths; the",
-    "thin tracks are the June and December",
-    "solstices and the March equinox. It needs",
-    "no Run and keeps the place and date it",
-    "opened with. A sun that stays below the",
-    "horizon all day draws no track.",
+    "whole hour of local standard time (the",
+    "civil time when Date and Zone names a",
+    "zone), and the rim the sunrise and sunset",
+    "azimuths; the thin tracks are the June and",
+    "December solstices and the March equinox.",
+    "It needs no Run and keeps the place and",
+    "date it opened with. A sun that stays",
+    "below the horizon all day draws no track.",
     "",
     "Escape or Ctrl+W closes the window.",
 });
@@ -396,7 +398,7 @@ constexpr DialogSize kFileInfoSize{160, 202};
 constexpr DialogSize kGraphInfoSize{160, 275};
 constexpr DialogSize kResetSize{142, 91};
 constexpr DialogSize kSunriseSize{150, 165};
-constexpr DialogSize kSunTimesHelpSize{160, 230};
+constexpr DialogSize kSunTimesHelpSize{160, 238};
 constexpr DialogSize kUvIndexHelpSize{160, 262};
 constexpr DialogSize kDateZoneHelpSize{160, 297};
 constexpr DialogSize kTimeZoneSize{171, 156};
@@ -404,7 +406,7 @@ constexpr DialogSize kIntensitySize{145, 79};
 constexpr DialogSize kPrintSize{150, 143};
 constexpr DialogSize kFindPlaceHelpSize{150, 142};
 constexpr DialogSize kAtmosphereHelpSize{150, 179};
-constexpr DialogSize kSunPathHelpSize{150, 152};
+constexpr DialogSize kSunPathHelpSize{150, 160};
 constexpr DialogSize kAboutSize{144, 88};
 constexpr DialogSize kScaleSize{141, 141};
 constexpr DialogSize kPositionSize{142, 111};

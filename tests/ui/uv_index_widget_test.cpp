@@ -214,9 +214,6 @@ TEST(UvGraph, DrawsTheRunsIndexOverTheCategoryBands) {
   EXPECT_FALSE(desk.state.GraphWindowOpen);
 }
 
-// The graph is of the Run: choosing another atmosphere after it changes neither the
-// index drawn nor the atmosphere named, as the other graphs and Export CSV keep the
-// Run's values.
 // The legend's entries show in full, not cut to "Mod..." and "Very ...": the window
 // opens at least as wide as they need (on a 640 x 480 screen its layout width is
 // narrower), and at that width every entry shows.
@@ -242,6 +239,9 @@ TEST(UvGraph, TheLegendShowsEveryEntryInFull) {
   window->close();
 }
 
+// The graph is of the Run: choosing another atmosphere after it changes neither the
+// index drawn nor the atmosphere named, as the other graphs and Export CSV keep the
+// Run's values.
 TEST(UvGraph, KeepsTheRunsAtmosphereWhenTheSettingsChangeAfterIt) {
   Desk desk;
   desk.run();  // the built-in Midlatitude summer, 332 DU
