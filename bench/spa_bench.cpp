@@ -3,7 +3,10 @@
 //
 // Aims: a year of one-minute SPA rows within 2x the window formula's CSV year
 // (BM_YearAsCsvSpa against BM_YearAsCsv of table_stream_bench.cpp); one SPA position
-// from the interpolated sun under 100 ns (BM_SpaPositionInterpolated); writing a
+// from the interpolated sun under 100 ns (BM_SpaPositionInterpolated: 94-97 ns, from
+// 134-136 ns, once the cubics' coefficients were made per set of nodes, the hour angle
+// reduced once before its sincos and the parallax's reciprocal taken from 1 / cos
+// delta; docs/sun-position.md); writing a
 // year's rows as CSV within 1.3x a plain writer of the same bytes
 // (BM_YearCsvFormat against BM_YearCsvFloor), and as JSON within 1.3x the CSV
 // (BM_YearJsonFormat against BM_YearCsvFormat).

@@ -126,11 +126,24 @@ SpaGeocentricSun ComputeSpaGeocentricSun(double julianEphemerisDay) {
   return sun;
 }
 
-double SpaMeanSiderealDeg(double julianDay) {
+namespace {
+
+// Equation 12, inline for the per-row part: the divisions by constants as
+// products with their reciprocals (the last bit may differ; the angle does not
+// by 1e-12 deg).
+// Unreduced: the caller reduces the sum it needs.
+inline double MeanSiderealTurnsDeg(double julianDay) {
   const double days = julianDay - kJ2000JulianDay;
-  const double jc = days / kDaysPerJulianCentury;
-  return Reduce360(280.46061837 + 360.98564736629 * days + jc * jc * (0.000387933 - jc / 38710000));
+  const double jc = days * (1 / kDaysPerJulianCentury);
+  return 280.46061837 + 360.98564736629 * days + jc * jc * (0.000387933 - jc * (1 / 38710000.0));
 }
+
+// Radians to degrees by a product.
+constexpr double kDegPerRad = 180 / kPiSpa;
+
+}  // namespace
+
+double SpaMeanSiderealDeg(double julianDay) { return Reduce360(MeanSiderealTurnsDeg(julianDay)); }
 
 SpaObserverFrame::SpaObserverFrame(const SpaSite& site) : site_(site) {
   const double phi = site.latitudeDeg * kRad;
@@ -145,66 +158,83 @@ SpaObserverFrame::SpaObserverFrame(const SpaSite& site) : site_(site) {
 }
 
 SpaPosition SpaObserverFrame::position(const SpaGeocentricSun& sun, double julianDay) const {
+  // The per-row part, lean: one sincos, asin, tan (above the horizon) and atan2;
+  // the divisions by constants as products, the quotients of one denominator from
+  // its reciprocal. The angles move by no more than a few units of the last bit.
   SpaPosition p;
   // Apparent sidereal time and the observer's hour angle (eqs. 12-15, 32).
-  p.apparentSiderealDeg = Reduce360(SpaMeanSiderealDeg(julianDay) + sun.equationOfEquinoxesDeg);
-  p.hourAngleDeg = Reduce360(p.apparentSiderealDeg + site_.longitudeDeg - sun.rightAscensionDeg);
+  // The sine and cosine take the hour angle unreduced (within -360..720 deg); its
+  // reduction for the output runs beside them.
+  const double meanSiderealDeg = Reduce360(MeanSiderealTurnsDeg(julianDay));
+  const double hourAngleDeg =
+      meanSiderealDeg + (sun.equationOfEquinoxesDeg + site_.longitudeDeg - sun.rightAscensionDeg);
+  p.apparentSiderealDeg = Reduce360(meanSiderealDeg + sun.equationOfEquinoxesDeg);
+  p.hourAngleDeg = Reduce360(hourAngleDeg);
 
   // Parallax (eqs. 33, 37-40). The equatorial horizontal parallax xi (4.3e-5 rad)
   // and the parallax in right ascension (below 1e-4 rad) are small enough for
   // their sines and cosines to be the first terms of their series (the next ones
   // are below 1e-17), and H' = H - Delta alpha turns (sin H, cos H) by that angle.
-  const double xi = (8.794 / (3600 * sun.radiusAu)) * kRad;
-  const double sinXi = xi * (1 - xi * xi / 6);
-  const double h = p.hourAngleDeg * kRad;
+  const double xi = (8.794 / 3600 * kRad) / sun.radiusAu;
+  const double sinXi = xi * (1 - xi * xi * (1.0 / 6));
+  const double h = hourAngleDeg * kRad;
   const double sinH = std::sin(h), cosH = std::cos(h);
   const double sinDelta = sun.sinDeclination, cosDelta = sun.cosDeclination;
-  const double denominator = cosDelta - parallaxX_ * sinXi * cosH;
+  const double xSinXi = parallaxX_ * sinXi;
+  const double denominator = cosDelta - xSinXi * cosH;
+  // 1 / denominator from 1 / cos delta, which does not wait for the hour angle:
+  // the denominator is cos delta (1 - r), r = x sin xi cos H / cos delta below 5e-5,
+  // and 1 / (1 - r) = 1 + r + r^2 + r^3 to 1e-17.
+  const double perCosDelta = 1 / cosDelta;
+  const double r = xSinXi * cosH * perCosDelta;
+  const double perDenominator = perCosDelta * (1 + r * (1 + r * (1 + r)));
   // The denominator is near cos delta (above 0.9): atan2 is the arctangent of the
   // quotient, below 1e-4, by its series (the next term is below 1e-20).
-  const double q = -parallaxX_ * sinXi * sinH / denominator;
-  const double deltaAlpha = q * (1 - q * q / 3);
+  const double q = -xSinXi * sinH * perDenominator;
+  const double deltaAlpha = q * (1 - q * q * (1.0 / 3));
   const double d2 = deltaAlpha * deltaAlpha;
-  const double cosDeltaAlpha = 1 - d2 / 2;
-  const double sinDeltaAlpha = deltaAlpha * (1 - d2 / 6);
+  const double cosDeltaAlpha = 1 - d2 * 0.5;
+  const double sinDeltaAlpha = deltaAlpha * (1 - d2 * (1.0 / 6));
   const double numerator = (sinDelta - parallaxY_ * sinXi) * cosDeltaAlpha;
   // delta' = atan2(numerator, denominator) differs from delta by the parallax in
   // declination (below 1e-4 rad): its tangent by the difference formula, and the
   // angle by the arctangent's series.
   const double t = (numerator * cosDelta - denominator * sinDelta) /
                    (denominator * cosDelta + numerator * sinDelta);
-  const double deltaPrime = sun.declinationDeg * kRad + t * (1 - t * t / 3);
-  const double hPrime = h - deltaAlpha;
-  p.topocentricRightAscensionDeg = Reduce360(sun.rightAscensionDeg + deltaAlpha / kRad);
-  p.topocentricDeclinationDeg = deltaPrime / kRad;
-  p.topocentricHourAngleDeg = hPrime / kRad;
+  const double deltaPrime = sun.declinationDeg * kRad + t * (1 - t * t * (1.0 / 3));
+  const double hPrime = p.hourAngleDeg * kRad - deltaAlpha;
+  p.topocentricRightAscensionDeg = Reduce360(sun.rightAscensionDeg + deltaAlpha * kDegPerRad);
+  p.topocentricDeclinationDeg = deltaPrime * kDegPerRad;
+  p.topocentricHourAngleDeg = hPrime * kDegPerRad;
 
   // Elevation without refraction (eq. 41), then refraction (eqs. 42-43).
-  const double norm = std::sqrt(numerator * numerator + denominator * denominator);
-  const double sinDeltaPrime = numerator / norm, cosDeltaPrime = denominator / norm;
+  const double perNorm = 1 / std::sqrt(numerator * numerator + denominator * denominator);
+  const double sinDeltaPrime = numerator * perNorm, cosDeltaPrime = denominator * perNorm;
   const double sinHPrime = sinH * cosDeltaAlpha - cosH * sinDeltaAlpha;
   const double cosHPrime = cosH * cosDeltaAlpha + sinH * sinDeltaAlpha;
   const double e0 =
       std::asin(std::clamp(sinLatitude_ * sinDeltaPrime + cosLatitude_ * cosDeltaPrime * cosHPrime,
-                           -1.0, 1.0)) /
-      kRad;
+                           -1.0, 1.0)) *
+      kDegPerRad;
   p.geometricElevationDeg = e0;
   if (e0 >= -(kSunSemidiameterDeg + kHorizonRefractionDeg)) {
-    p.refractionDeg = refractionFactor_ * 1.02 / (60 * std::tan((e0 + 10.3 / (e0 + 5.11)) * kRad));
+    p.refractionDeg = refractionFactor_ * (1.02 / 60) / std::tan((e0 + 10.3 / (e0 + 5.11)) * kRad);
   }
   p.elevationDeg = e0 + p.refractionDeg;
   p.zenithDeg = 90 - p.elevationDeg;
 
   // Azimuth from North through East (eqs. 44-46): the astronomers' azimuth,
-  // measured from South toward West, turned by 180 deg.
-  const double gamma = std::atan2(
-      sinHPrime, cosHPrime * sinLatitude_ - sinDeltaPrime / cosDeltaPrime * cosLatitude_);
-  p.azimuthDeg = Reduce360(gamma / kRad + 180);
+  // measured from South toward West, turned by 180 deg. tan delta' is the
+  // numerator over the denominator.
+  const double gamma =
+      std::atan2(sinHPrime, cosHPrime * sinLatitude_ - numerator * perDenominator * cosLatitude_);
+  p.azimuthDeg = Reduce360(gamma * kDegPerRad + 180);
 
-  // Equation of time (eqs. A1-A4), minutes, within +-20.
+  // Equation of time (eqs. A1-A4), minutes, within +-20: e / 360 stays far from a
+  // half, so floor(x + 0.5) rounds it as std::round would.
   double e =
       sun.sunMeanLongitudeDeg - 0.0057183 - sun.rightAscensionDeg + sun.equationOfEquinoxesDeg;
-  e -= 360 * std::round(e / 360);
+  e -= 360 * std::floor(e * (1.0 / 360) + 0.5);
   p.equationOfTimeMin = 4 * e;
   return p;
 }
@@ -233,40 +263,45 @@ SpaGeocentricSun SpaSunInterpolator::at(double julianEphemerisDay) {
     for (int i = 0; i < 4; ++i) nodes_[i] = fresh[i];
     firstNode_ = first;
     valid_ = true;
+    // Cubic through the nodes at -1, 0, 1, 2 of the grid: the Lagrange form
+    // rewritten as a polynomial in t, its coefficients made once per set of nodes.
+    auto fit = [](double y0, double y1, double y2, double y3) {
+      return Cubic4{y1, -y0 / 3 - y1 / 2 + y2 - y3 / 6, (y0 + y2) / 2 - y1,
+                    (y3 - y0) / 6 + (y1 - y2) / 2};
+    };
+    auto unwrap = [](double reference, double angle) {
+      if (angle - reference > 180) return angle - 360;
+      if (angle - reference < -180) return angle + 360;
+      return angle;
+    };
+    for (std::size_t m = 0; m < kInterpolated.size(); ++m) {
+      const auto member = kInterpolated[m].member;
+      const double y1 = nodes_[1].*member;
+      if (kInterpolated[m].angle) {
+        cubics_[m] = fit(unwrap(y1, nodes_[0].*member), y1, unwrap(y1, nodes_[2].*member),
+                         unwrap(y1, nodes_[3].*member));
+      } else {
+        cubics_[m] = fit(nodes_[0].*member, y1, nodes_[2].*member, nodes_[3].*member);
+      }
+    }
   }
-  // Cubic through the nodes at -1, 0, 1, 2 of the grid, t in [0, 1) from node 0.
+  // t in [0, 1) from node 0.
   const double t = grid - static_cast<double>(below);
-  auto interpolate = [t](double y0, double y1, double y2, double y3) {
-    // Lagrange form rewritten as a polynomial in t.
-    const double c1 = -y0 / 3 - y1 / 2 + y2 - y3 / 6;
-    const double c2 = (y0 + y2) / 2 - y1;
-    const double c3 = (y3 - y0) / 6 + (y1 - y2) / 2;
-    return Cubic(y1, c1, c2, c3, t);
-  };
-  auto unwrap = [](double reference, double angle) {
-    if (angle - reference > 180) return angle - 360;
-    if (angle - reference < -180) return angle + 360;
-    return angle;
-  };
-  auto angle = [&](double SpaGeocentricSun::*member) {
-    const double y1 = nodes_[1].*member;
-    return interpolate(unwrap(y1, nodes_[0].*member), y1, unwrap(y1, nodes_[2].*member),
-                       unwrap(y1, nodes_[3].*member));
-  };
-  auto value = [&](double SpaGeocentricSun::*member) {
-    return interpolate(nodes_[0].*member, nodes_[1].*member, nodes_[2].*member, nodes_[3].*member);
+  auto at = [&](std::size_t m) {
+    const Cubic4& c = cubics_[m];
+    return Cubic(c.a, c.b, c.c, c.d, t);
   };
   // The members the per-instant part reads are interpolated; the others are the
   // node's before the instant.
   SpaGeocentricSun sun = nodes_[1];
   sun.julianEphemerisDay = julianEphemerisDay;
-  sun.radiusAu = value(&SpaGeocentricSun::radiusAu);
-  sun.rightAscensionDeg = Reduce360(angle(&SpaGeocentricSun::rightAscensionDeg));
-  sun.declinationDeg = value(&SpaGeocentricSun::declinationDeg);
-  sun.sinDeclination = value(&SpaGeocentricSun::sinDeclination);
-  sun.cosDeclination = value(&SpaGeocentricSun::cosDeclination);
-  sun.equationOfEquinoxesDeg = value(&SpaGeocentricSun::equationOfEquinoxesDeg);
-  sun.sunMeanLongitudeDeg = Reduce360(angle(&SpaGeocentricSun::sunMeanLongitudeDeg));
+  sun.radiusAu = at(0);
+  sun.rightAscensionDeg = Reduce360(at(1));
+  sun.declinationDeg = at(2);
+  sun.sinDeclination = at(3);
+  sun.cosDeclination = at(4);
+  sun.equationOfEquinoxesDeg = at(5);
+  sun.sunMeanLongitudeDeg = Reduce360(at(6));
   return sun;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The reference solar position algorithm: the sun's topocentric zenith angle and
 // azimuth to about 0.0003 deg over the years -2000..6000, for an observer at a
 // height above sea level, with refraction for the pressure and temperature there.
@@ -143,6 +145,25 @@ class SpaSunInterpolator {
   long long firstNode_ = 0;  // grid index of nodes_[0]
   bool valid_ = false;
   SpaGeocentricSun nodes_[4];
+  // The members interpolated, in the order of cubics_ (angles unwrapped about node 1).
+  struct Interpolated {
+    double SpaGeocentricSun::*member;
+    bool angle;
+  };
+  static constexpr std::array<Interpolated, 7> kInterpolated = {{
+      {&SpaGeocentricSun::radiusAu, false},
+      {&SpaGeocentricSun::rightAscensionDeg, true},
+      {&SpaGeocentricSun::declinationDeg, false},
+      {&SpaGeocentricSun::sinDeclination, false},
+      {&SpaGeocentricSun::cosDeclination, false},
+      {&SpaGeocentricSun::equationOfEquinoxesDeg, false},
+      {&SpaGeocentricSun::sunMeanLongitudeDeg, true},
+  }};
+  // Each member's cubic a + b t + c t^2 + d t^3, t from node 1 in grid steps.
+  struct Cubic4 {
+    double a, b, c, d;
+  };
+  std::array<Cubic4, kInterpolated.size()> cubics_{};
 };
 
 // Sun transit, sunrise and sunset of one day (appendix A.2).
