@@ -34,9 +34,9 @@ constexpr double kTitleFontScale = 1.0;
 constexpr double kAxisTitleFontScale = 0.85;
 constexpr double kAxisLabelFontScale = 0.85;
 
-// A plain text item in this font: the font is set before the text, since the item
-// lays its text out again at each of the two, and a text laid out in the default
-// font first costs as much as the one that stays.
+// A plain text item in this font. The item lays its text out again whenever its
+// text or its font is set: setting the font first, on no text yet, lays the text
+// out once, in its own font, not first in the default font as well.
 QGraphicsSimpleTextItem* AddPlainText(QGraphicsItem* parent, const QString& text,
                                       const QFont& font) {
   auto* item = new QGraphicsSimpleTextItem(parent);
